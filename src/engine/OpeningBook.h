@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "model/Board.h"
+#include "model/MoveHistory.h"
+
+// Fixed lines of play from the starting position, each in the four orientations that map the
+// start onto itself; built in memory for every game with a computer player.
+class COpeningBook {
+public:
+    // A draw from 0..32767, like the C library's rand().
+    using RandomSource = std::function<int()>;
+
+    COpeningBook();
+    ~COpeningBook();
+
+    void Build(bool inverse);
+    void Clear();
+
+    int GetCount() const { return static_cast<int>(lines.size()); }
+    const coordarray& GetLine(int i) const { return *lines[static_cast<std::size_t>(i)]; }
+
+    // The book's continuation for colour, or false when the game has left every line.
+    bool FindMove(const CMoveHistory& history, const CBoard& board, int colour, CCoordinates* out) const;
+
+    // Tests make the choice deterministic; the default reseeds from the clock at every call.
+    void SetRandomSource(RandomSource source);
+
+    // The index drawn among count candidates: q = r / (32767 / count), drawn again while q >= count.
+    static int PickIndex(int count, const RandomSource& random);
+
+    static constexpr int BaseLineCount = 99;
+
+private:
+    std::vector<std::unique_ptr<coordarray>> lines;
+    RandomSource random;
+};

@@ -1,0 +1,147 @@
+#include "model/BoardWnd.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+
+#include "res/Resource.h"
+
+namespace {
+
+// The wait cursor while a move is played and animated.
+class CWaitCursor {
+public:
+    CWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~CWaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+CBoardWnd::CBoardWnd(QWidget* parent) : QWidget(parent) {}
+
+CBoardWnd::~CBoardWnd() = default;
+
+void CBoardWnd::SetPosition(const CBoard& position)
+{
+    IBoardView* const keptView = board.GetView();
+    board = position;
+    board.ClearMarks(false);
+    lastLocalAction = ACTION_POSITION;
+    if (keptView)
+        board.SetView(keptView);
+    history.TruncateTo(GetMoveCount());
+    update();
+}
+
+void CBoardWnd::NewGame(bool resetBoard)
+{
+    animFrame = 0;
+    lastMove = CCoordinates(0, 0);
+    lastLocalAction = ACTION_NEW_GAME;
+    undoArmed = false;
+    humanPassed = true;
+    if (resetBoard) {
+        const bool inverse = owner && owner->IsInverseStart();
+        if (owner && owner->HasComputerPlayer())
+            book.Build(inverse);
+        board.SetInitial(inverse ? 1 : 0);
+    }
+    update();
+}
+
+void CBoardWnd::SetColors(const COLORREF in[10])
+{
+    for (int i = 0; i < 10; ++i)
+        colors[i] = in[i];
+}
+
+void CBoardWnd::RedrawSquare(CCoordinates) {}
+
+bool CBoardWnd::PlayMove(CCoordinates square, int colour)
+{
+    CWaitCursor wait;
+    if (board.GetCell(square) != CELL_AVAILABLE) {
+        lastLocalAction = ACTION_NONE;
+        return false;
+    }
+    if (undoArmed) {
+        if (owner)
+            owner->SaveUndoPoint();
+        undoArmed = false;
+        EnableUndo(true);
+    }
+    if (recordLocalMoves) {
+        lastLocalAction = ACTION_MOVE;
+        lastMove = square;
+    }
+    if (owner) {
+        const QByteArray name = owner->CurrentPlayerName().toUtf8();
+        owner->Log(IDS_MOVE_LINE, GetMoveCount() + 1, name.constData(), square.Letter(), int(square.y));
+    }
+    history.Add(colour, square);
+    board.PlaceDisc(square, colour);
+    RedrawSquare(square);
+    AnimateFlips();
+    return true;
+}
+
+int CBoardWnd::TakeLastLocalAction(CCoordinates* square)
+{
+    if (lastLocalAction == ACTION_MOVE && square)
+        *square = lastMove;
+    const int action = lastLocalAction;
+    lastLocalAction = ACTION_NONE;
+    return action;
+}
+
+void CBoardWnd::EnableUndo(bool enable)
+{
+    if (owner)
+        owner->EnableUndo(enable);
+}
+
+void CBoardWnd::Log(unsigned id)
+{
+    if (owner)
+        owner->Log(id);
+}
+
+short CBoardWnd::GetMoveCount() const
+{
+    return owner ? owner->GetMoveCount() : 0;
+}
+
+bool CBoardWnd::FindBookMove(CCoordinates* out)
+{
+    const int colour = owner && owner->GetSideToMove() != 0 ? CELL_WHITE : CELL_BLACK;
+    return book.FindMove(history, board, colour, out);
+}
+
+void CBoardWnd::GetColors(COLORREF out[10]) const
+{
+    for (int i = 0; i < 10; ++i)
+        out[i] = colors[i];
+}
+
+void CBoardWnd::OnLButtonUp(QPoint point)
+{
+    CCoordinates square;
+    if (owner && owner->AcceptsClick() && HitTest(point, square))
+        owner->SquareClicked(square);
+}
+
+void CBoardWnd::OnRButtonUp(QPoint point)
+{
+    CCoordinates square;
+    if (owner && owner->IsEditing() && HitTest(point, square))
+        owner->SquareRightClicked(square);
+}
+
+void CBoardWnd::mouseReleaseEvent(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    if (event->button() == Qt::LeftButton)
+        OnLButtonUp(p);
+    else if (event->button() == Qt::RightButton)
+        OnRButtonUp(p);
+    QWidget::mouseReleaseEvent(event);
+}

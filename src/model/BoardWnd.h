@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QWidget>
+
+#include "engine/OpeningBook.h"
+#include "model/Board.h"
+#include "model/BoardOwner.h"
+#include "model/MoveHistory.h"
+
+using COLORREF = unsigned int; // 0x00BBGGRR
+
+enum : int {
+    ACTION_NONE = 0,
+    ACTION_MOVE = 1,
+    ACTION_NEW_GAME = 2,
+    ACTION_POSITION = 3,
+};
+
+// The window that shows and takes clicks on the board, and the owner of the game's model:
+// board, move history and opening book. Renderers derive from it.
+class CBoardWnd : public QWidget, public IBoardView {
+    Q_OBJECT
+public:
+    explicit CBoardWnd(QWidget* parent = nullptr);
+    ~CBoardWnd() override;
+
+    virtual bool IsOpenGL() const = 0;
+    virtual void SetPosition(const CBoard& position);
+    virtual void NewGame(bool resetBoard);
+    virtual void SetAnimation(int accuracy, int speed) = 0;
+    virtual void GetAnimation(int& accuracy, int& speed) const = 0;
+    virtual void GetDefaultColors(COLORREF out[10]) const = 0;
+    virtual void SetColors(const COLORREF in[10]);
+    void RedrawSquare(CCoordinates square) override;
+    virtual bool HitTest(QPoint point, CCoordinates& square) = 0;
+    virtual void AnimateFlips() = 0;
+
+    void SetOwner(CBoardOwner* owner) { this->owner = owner; }
+    CBoardOwner* GetOwner() const { return owner; }
+
+    bool PlayMove(CCoordinates square, int colour);
+    int TakeLastLocalAction(CCoordinates* square);
+    void ArmUndoPoint() { undoArmed = true; }
+    void SetHumanPassed(bool passed) { humanPassed = passed; }
+    bool GetHumanPassed() const { return humanPassed; }
+    void EnableUndo(bool enable);
+    void Log(unsigned id);
+    short GetMoveCount() const;
+    bool FindBookMove(CCoordinates* out);
+    void GetColors(COLORREF out[10]) const;
+
+    void OnLButtonUp(QPoint point);
+    void OnRButtonUp(QPoint point);
+
+    bool ShowsMoves() const override { return showMoves; }
+    void SetShowMoves(bool show) { showMoves = show; }
+    void SetRecordLocalMoves(bool record) { recordLocalMoves = record; }
+    bool GetRecordLocalMoves() const { return recordLocalMoves; }
+
+    CBoard& Board() { return board; }
+    const CBoard& Board() const { return board; }
+    CMoveHistory& History() { return history; }
+    COpeningBook& Book() { return book; }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+    bool recordLocalMoves = false;
+    CMoveHistory history;
+    COpeningBook book;
+    bool humanPassed = true;
+    CBoard board;
+    bool showMoves = true;
+    int lastLocalAction = ACTION_NONE;
+    CCoordinates lastMove;
+    bool undoArmed = false;
+    CBoardOwner* owner = nullptr;
+    int animFrame = 0;
+    COLORREF colors[10] = {};
+};

@@ -1,0 +1,31 @@
+#include "model/LayoutFile.h"
+
+#include <cstring>
+
+namespace LayoutFile {
+
+std::array<std::uint8_t, Size> Encode(const CBoard& board, short sideToMove)
+{
+    std::array<std::uint8_t, Size> out{};
+    std::memcpy(out.data(), Magic, 3);
+    const auto side = static_cast<std::uint16_t>(sideToMove);
+    out[3] = static_cast<std::uint8_t>(side & 0xFF);
+    out[4] = static_cast<std::uint8_t>(side >> 8);
+    board.SaveRaw(reinterpret_cast<std::int8_t*>(out.data() + 5));
+    return out;
+}
+
+bool Decode(const std::uint8_t* data, std::size_t size, CBoard& board, short& sideToMove)
+{
+    if (size < 3 || std::memcmp(data, Magic, 3) != 0)
+        return false;
+    if (size >= 5)
+        sideToMove = static_cast<short>(data[3] | (data[4] << 8));
+    else if (size == 4) // only the low byte arrived
+        sideToMove = static_cast<short>((static_cast<std::uint16_t>(sideToMove) & 0xFF00) | data[3]);
+    if (size > 5)
+        board.LoadRaw(reinterpret_cast<const std::int8_t*>(data + 5), static_cast<int>(size - 5 > 64 ? 64 : size - 5));
+    return true;
+}
+
+} // namespace LayoutFile

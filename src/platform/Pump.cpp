@@ -1,0 +1,60 @@
+#include "platform/Pump.h"
+
+#include <atomic>
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QThread>
+
+#include "platform/Event.h"
+
+namespace {
+std::atomic<std::uint64_t> g_sleeps{0};
+std::atomic<bool> g_quit{false};
+} // namespace
+
+void WakeUiLoop()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance(app->thread()))
+        d->wakeUp();
+}
+
+bool WaitPumping(const CEvent& event, bool wanted)
+{
+    for (;;) {
+        // Handle what is already queued first, as a message pump would.
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (g_quit.load())
+            return false;
+        if (event.IsSet() == wanted)
+            return true;
+        // Sleep until an event arrives or CEvent wakes the dispatcher. A wake-up that came
+        // between the test and here is kept by the dispatcher, so none is lost.
+        ++g_sleeps;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+}
+
+std::uint64_t WaitPumpingSleeps()
+{
+    return g_sleeps.load();
+}
+
+void RequestQuit()
+{
+    g_quit.store(true);
+    WakeUiLoop();
+}
+
+bool IsQuitRequested()
+{
+    return g_quit.load();
+}
+
+void ClearQuitRequest()
+{
+    g_quit.store(false);
+}

@@ -1,0 +1,94 @@
+#include "res/StringTable.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <unordered_map>
+
+#include <QByteArray>
+
+#include "res/Resource.h"
+
+namespace {
+
+// Texts exactly as the program shows them, odd spellings included.
+const std::unordered_map<unsigned, const char*>& Table()
+{
+    static const std::unordered_map<unsigned, const char*> table = {
+        {IDS_ABOUTBOX, "&About Tessaro..."},
+        {IDS_SOCKETS_INIT_FAILED, "Windows sockets initialization failed."},
+        {IDS_TWO_NET_PLAYERS, "You cannot set two net players at the same time."},
+        {IDS_EXIT_PROGRAM, "Exit program?"},
+        {IDS_GAME_STARTED, "The game has started."},
+        {IDS_MOVE_WITHDRAWN, "%s has withdrawn the move."},
+        {IDS_MOVE_LINE, "%d. %s at %c%d."},
+        {IDS_PASS_LINE, "%s: no move available - pass."},
+        {IDS_NO_ONE_CAN_MOVE, "No one can move."},
+        {IDS_RESULT, "The end of the game. %s won ( Black: %d, White: %d)."},
+        {IDS_DRAW, "The game ended in a draw."},
+        {IDS_INTERRUPTED, "The game has been interrupted."},
+        {IDS_HUMAN_MUST_PASS, "You have no move available. You have to pass."},
+        {IDS_THINKING, "%s is thinking..."},
+        {IDS_SOCKET_CREATION_FAILED, "Socket creation failed."},
+        {IDS_CONNECT_RETRY, "Failed to connect to the server. Retry?"},
+        {IDS_WAITING_FOR_CONNECTION, "Waiting for the connection..."},
+        {IDS_CONNECTED, "Connected."},
+        {IDS_TOO_MANY_CONNECTIONS, "Too many connections. Try to change the port number."},
+        {IDS_TRANSMISSION_ERROR, "Transimission error encountered. Connection breaken."},
+        {IDS_CONNECTION_BROKEN, "Connection broken."},
+        {IDS_PLAYERS_SWITCHED, "The players has been switched according to the order on the server."},
+        {IDS_CONNECTION_FAILED, "Connection creation or synchronization failed."},
+        {IDS_APP_NAME, "Tessaro"},
+        {IDS_RESTART_FOR_MODE, "To change the mode, the program must be restarted. Continue?"},
+        {IDS_NEW_GAME, "New Game"},
+        {IDS_STOP_PLAYING, "Stop Playing"},
+        {IDS_BLACK, "Black"},
+        {IDS_WHITE, "White"},
+        {IDS_PAGE_COLORS, "Colors"},
+        {IDS_PAGE_APPEARANCE, "Appearance"},
+        {IDS_PAGE_NETWORK, "Network"},
+        {IDS_PAGE_PLAYERS, "Players"},
+        {IDS_SAVE_LAYOUT_FAILED, "Failed to save the layout."},
+        {IDS_MENU_PROJECT, "&Project"},
+        {IDS_MENU_GAME, "&Game"},
+        {IDS_LAYOUT_EXT, ".lts"},
+        {IDS_LAYOUT_UNTITLED, "Untitled"},
+        {IDS_LAYOUT_FILTER, "Tessaro Layout Files(*.lts)|*.lts|"},
+        {IDS_FMT_OPEN_COMMAND, "%s\\shell\\open\\command"},
+        {IDS_FMT_DEFAULT_ICON, "%s\\DefaultIcon"},
+        {IDS_LAYOUT_TYPE_NAME, "Tessaro Layout"},
+        {IDS_ALL_FILES_FILTER, "All Files (*.*)|*.*||"},
+    };
+    return table;
+}
+
+} // namespace
+
+QString LoadString(unsigned id)
+{
+    const auto it = Table().find(id);
+    return it == Table().end() ? QString() : QString::fromUtf8(it->second);
+}
+
+QString FormatStringV(unsigned id, va_list args)
+{
+    const QByteArray format = LoadString(id).toUtf8();
+    va_list copy;
+    va_copy(copy, args);
+    const int n = std::vsnprintf(nullptr, 0, format.constData(), copy);
+    va_end(copy);
+    if (n <= 0)
+        return QString();
+    QByteArray out(n + 1, '\0');
+    std::vsnprintf(out.data(), out.size(), format.constData(), args);
+    out.resize(n);
+    return QString::fromUtf8(out);
+}
+
+QString FormatString(unsigned id, ...)
+{
+    va_list args;
+    va_start(args, id);
+    QString s = FormatStringV(id, args);
+    va_end(args);
+    return s;
+}

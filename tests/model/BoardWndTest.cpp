@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <cstdarg>
+
+#include <QMouseEvent>
+#include <QStringList>
+#include <QTest>
+
+#include "model/BoardWnd.h"
+#include "res/StringTable.h"
+
+namespace {
+
+// A renderer that draws nothing: 8 x 8 cells of 10 pixels, settles flips at once.
+class CTestBoardWnd : public CBoardWnd {
+public:
+    bool IsOpenGL() const override { return false; }
+    void SetAnimation(int a, int s) override { accuracy = a, speed = s; }
+    void GetAnimation(int& a, int& s) const override { a = accuracy, s = speed; }
+    void GetDefaultColors(COLORREF out[10]) const override
+    {
+        for (int i = 0; i < 10; ++i)
+            out[i] = static_cast<COLORREF>(i);
+    }
+    bool HitTest(QPoint p, CCoordinates& sq) override
+    {
+        if (p.x() < 0 || p.y() < 0 || p.x() >= 80 || p.y() >= 80)
+            return false;
+        sq = CCoordinates(p.x() / 10 + 1, p.y() / 10 + 1);
+        return true;
+    }
+    void AnimateFlips() override
+    {
+        ++animations;
+        board.ClearMarks(false);
+        for (int x = 1; x <= 8; ++x)
+            for (int y = 1; y <= 8; ++y) {
+                const CCoordinates c(x, y);
+                if (board.GetCell(c) == CELL_BLACK_TURNING)
+                    board.SetCell(c, CELL_WHITE);
+                else if (board.GetCell(c) == CELL_WHITE_TURNING)
+                    board.SetCell(c, CELL_BLACK);
+            }
+    }
+    int accuracy = 0, speed = 0, animations = 0;
+};
+
+class CFakeOwner : public CBoardOwner {
+public:
+    bool AcceptsClick() override { return accepts; }
+    void SquareClicked(CCoordinates s) override { clicks.push_back(s); }
+    bool IsEditing() override { return editing; }
+    void SquareRightClicked(CCoordinates s) override { rightClicks.push_back(s); }
+    void SaveUndoPoint() override { ++undoPoints; }
+    void EnableUndo(bool e) override { undoEnabled = e; }
+    void Log(unsigned id, ...) override
+    {
+        va_list args;
+        va_start(args, id);
+        log.prepend(FormatStringV(id, args));
+        va_end(args);
+    }
+    short GetMoveCount() override { return moveCount; }
+    short GetSideToMove() override { return side; }
+    QString CurrentPlayerName() override { return side == 0 ? "Black" : "White"; }
+    bool IsInverseStart() override { return inverse; }
+    bool HasComputerPlayer() override { return computer; }
+
+    bool accepts = false, editing = false, undoEnabled = false, inverse = false, computer = false;
+    int undoPoints = 0;
+    short moveCount = 0, side = 0;
+    std::vector<CCoordinates> clicks, rightClicks;
+    QStringList log;
+};
+
+struct BoardWndTest : ::testing::Test {
+    BoardWndTest()
+    {
+        wnd.resize(80, 80);
+        wnd.SetOwner(&owner);
+    }
+    CTestBoardWnd wnd;
+    CFakeOwner owner;
+};
+
+} // namespace
+
+TEST_F(BoardWndTest, PlayMoveLogsRecordsAndAnimates)
+{
+    wnd.NewGame(true);
+    wnd.Board().SetCell(CCoordinates(4, 3), CELL_AVAILABLE);
+    wnd.ArmUndoPoint();
+    ASSERT_TRUE(wnd.PlayMove(CCoordinates(4, 3), CELL_BLACK));
+    EXPECT_EQ(owner.log, QStringList{"1. Black at D3."});
+    EXPECT_EQ(owner.undoPoints, 1);
+    EXPECT_TRUE(owner.undoEnabled);
+    EXPECT_EQ(wnd.animations, 1);
+    EXPECT_EQ(wnd.Board().GetCell(CCoordinates(4, 4)), CELL_BLACK);
+    ASSERT_EQ(wnd.History().Moves().size(), 1u);
+    EXPECT_EQ(wnd.History().Moves()[0].square, CCoordinates(4, 3));
+
+    // Not recording local moves: the mailbox says nothing of the move.
+    CCoordinates sq(7, 7);
+    EXPECT_EQ(wnd.TakeLastLocalAction(&sq), ACTION_NEW_GAME);
+    EXPECT_EQ(wnd.TakeLastLocalAction(&sq), ACTION_NONE);
+    EXPECT_EQ(sq, CCoordinates(7, 7));
+}
+
+TEST_F(BoardWndTest, PlayMoveRefusesUnmarkedSquare)
+{
+    wnd.NewGame(true);
+    wnd.SetRecordLocalMoves(true);
+    const CBoard before = wnd.Board();
+    wnd.ArmUndoPoint();
+    EXPECT_FALSE(wnd.PlayMove(CCoordinates(4, 3), CELL_BLACK)) << "legal but not marked";
+    EXPECT_TRUE(owner.log.isEmpty());
+    EXPECT_TRUE(wnd.History().Moves().empty());
+    EXPECT_TRUE(wnd.Board() == before);
+    EXPECT_EQ(owner.undoPoints, 0);
+    EXPECT_EQ(wnd.TakeLastLocalAction(nullptr), ACTION_NONE);
+
+    wnd.Board().SetCell(CCoordinates(4, 3), CELL_AVAILABLE);
+    owner.moveCount = 4;
+    owner.side = 1;
+    ASSERT_TRUE(wnd.PlayMove(CCoordinates(4, 3), CELL_WHITE));
+    EXPECT_EQ(owner.log.front(), "5. White at D3.");
+    EXPECT_EQ(owner.undoPoints, 1) << "the armed point survives a refused move";
+    CCoordinates sq;
+    EXPECT_EQ(wnd.TakeLastLocalAction(&sq), ACTION_MOVE);
+    EXPECT_EQ(sq, CCoordinates(4, 3));
+}
+
+TEST_F(BoardWndTest, NewGameAndTheBook)
+{
+    wnd.Board().SetInitial(-1);
+    wnd.NewGame(false);
+    short b, w;
+    wnd.Board().CountDiscs(b, w);
+    EXPECT_EQ(b + w, 0) << "NewGame(false) keeps the position";
+    EXPECT_EQ(wnd.Book().GetCount(), 0);
+    EXPECT_TRUE(wnd.GetHumanPassed());
+
+    wnd.NewGame(true);
+    EXPECT_EQ(wnd.Book().GetCount(), 0) << "two humans: the book is not built";
+
+    owner.inverse = true;
+    owner.computer = true;
+    wnd.NewGame(true);
+    EXPECT_EQ(wnd.Book().GetCount(), 396);
+    EXPECT_EQ(wnd.Board().GetCell(CCoordinates(4, 4)), CELL_BLACK);
+    EXPECT_EQ(wnd.Board().GetCell(CCoordinates(5, 5)), CELL_BLACK);
+    EXPECT_EQ(wnd.Board().GetCell(CCoordinates(4, 5)), CELL_WHITE);
+
+    wnd.History().Reset(0, true);
+    wnd.Book().SetRandomSource([] { return 0; });
+    CCoordinates out;
+    ASSERT_TRUE(wnd.FindBookMove(&out));
+    EXPECT_EQ(out, CCoordinates(3, 5)) << "C5 from the inverse start";
+}
+
+TEST_F(BoardWndTest, SetPositionKeepsViewAndClearsMarks)
+{
+    struct View : IBoardView {
+        bool ShowsMoves() const override { return true; }
+        void RedrawSquare(CCoordinates) override {}
+    } view;
+    wnd.Board().SetView(&view);
+    CBoard position;
+    position.MarkAvailableMoves(CELL_BLACK);
+    wnd.History().Reset(0, true);
+    for (int i = 0; i < 6; ++i)
+        wnd.History().Add(1, CCoordinates(i + 1, 1));
+    owner.moveCount = 3; // undo to the position after four moves
+    wnd.SetPosition(position);
+    EXPECT_EQ(wnd.Board().GetView(), &view);
+    EXPECT_EQ(wnd.Board().CountMoves(CELL_BLACK), 4) << "marks are cleared";
+    EXPECT_EQ(wnd.History().Moves().size(), 4u);
+    EXPECT_EQ(wnd.TakeLastLocalAction(nullptr), ACTION_POSITION);
+    EXPECT_EQ(wnd.TakeLastLocalAction(nullptr), ACTION_NONE);
+}
+
+TEST_F(BoardWndTest, MouseRouting)
+{
+    wnd.show();
+    QTest::mouseClick(&wnd, Qt::LeftButton, {}, QPoint(35, 25));
+    EXPECT_TRUE(owner.clicks.empty()) << "no click accepted";
+    owner.accepts = true;
+    QTest::mouseClick(&wnd, Qt::LeftButton, {}, QPoint(35, 25));
+    ASSERT_EQ(owner.clicks.size(), 1u);
+    EXPECT_EQ(owner.clicks[0], CCoordinates(4, 3));
+
+    QTest::mouseClick(&wnd, Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(owner.rightClicks.empty()) << "right click outside editing";
+    owner.editing = true;
+    QTest::mouseClick(&wnd, Qt::RightButton, {}, QPoint(5, 5));
+    ASSERT_EQ(owner.rightClicks.size(), 1u);
+    EXPECT_EQ(owner.rightClicks[0], CCoordinates(1, 1));
+    EXPECT_EQ(owner.clicks.size(), 1u);
+}

@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include "model/LayoutFile.h"
+
+TEST(LayoutFile, BytesAndRoundTrip)
+{
+    CBoard b;
+    b.SetCell(CCoordinates(1, 2), CELL_AVAILABLE);
+    b.SetCell(CCoordinates(8, 8), CELL_WHITE);
+    const auto bytes = LayoutFile::Encode(b, 1);
+    ASSERT_EQ(bytes.size(), 69u);
+    EXPECT_EQ(bytes[0], 'T');
+    EXPECT_EQ(bytes[1], 'e');
+    EXPECT_EQ(bytes[2], 's');
+    EXPECT_EQ(bytes[3], 1);
+    EXPECT_EQ(bytes[4], 0);
+    EXPECT_EQ(bytes[5 + 1], 0) << "A2's mark is saved as empty";
+    EXPECT_EQ(bytes[5 + 27], CELL_WHITE) << "D4";
+    EXPECT_EQ(bytes[5 + 28], CELL_BLACK) << "D5";
+    EXPECT_EQ(bytes[5 + 63], CELL_WHITE) << "H8";
+
+    CBoard read;
+    read.SetInitial(-1);
+    short side = -5;
+    ASSERT_TRUE(LayoutFile::Decode(bytes.data(), bytes.size(), read, side));
+    EXPECT_EQ(side, 1);
+    EXPECT_EQ(read.GetCell(CCoordinates(8, 8)), CELL_WHITE);
+    EXPECT_EQ(read.GetCell(CCoordinates(1, 2)), CELL_EMPTY);
+}
+
+TEST(LayoutFile, ForeignAndShortData)
+{
+    CBoard b;
+    auto bytes = LayoutFile::Encode(b, 0);
+    bytes[0] = 'X';
+    CBoard target;
+    short side = 7;
+    EXPECT_FALSE(LayoutFile::Decode(bytes.data(), bytes.size(), target, side));
+    EXPECT_EQ(side, 7);
+
+    // A short file fills what it reaches and leaves the rest.
+    CBoard full;
+    full.SetInitial(-1);
+    full.SetCell(CCoordinates(1, 1), CELL_BLACK);
+    const auto ok = LayoutFile::Encode(full, 0x0101);
+    CBoard partial; // starting position
+    side = 0;
+    ASSERT_TRUE(LayoutFile::Decode(ok.data(), 10, partial, side));
+    EXPECT_EQ(side, 0x0101);
+    EXPECT_EQ(partial.GetCell(CCoordinates(1, 1)), CELL_BLACK);
+    EXPECT_EQ(partial.GetCell(CCoordinates(4, 4)), CELL_WHITE);
+}

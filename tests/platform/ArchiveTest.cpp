@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "model/Board.h"
+#include "platform/Archive.h"
+#include "platform/File.h"
+
+TEST(Archive, LittleEndianRoundTripAndShortRead)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    CArchive out(&buffer, CArchive::store);
+    out << std::int16_t(-2) << std::uint32_t(0x11223344) << std::int8_t(5);
+    CBoard board;
+    board.Serialize(out);
+    buffer.close();
+    ASSERT_EQ(bytes.size(), 2 + 4 + 1 + 256);
+    EXPECT_EQ(bytes.left(7), QByteArray("\xFE\xFF\x44\x33\x22\x11\x05", 7));
+
+    buffer.open(QIODevice::ReadOnly);
+    CArchive in(&buffer, CArchive::load);
+    std::int16_t a = 0;
+    std::uint32_t b = 0;
+    std::int8_t c = 0;
+    in >> a >> b >> c;
+    EXPECT_EQ(a, -2);
+    EXPECT_EQ(b, 0x11223344u);
+    EXPECT_EQ(c, 5);
+    CBoard loaded;
+    loaded.SetInitial(-1);
+    loaded.Serialize(in);
+    EXPECT_TRUE(loaded == board);
+    std::int32_t beyond = 0;
+    try {
+        in >> beyond;
+        FAIL() << "reading past the end must throw";
+    } catch (const CFileException& e) {
+        EXPECT_EQ(e.m_cause, CFileException::endOfFile);
+    }
+}
+
+TEST(File, FailedWriteKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("keep.lts");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("old");
+    }
+    {
+        CFile file;
+        ASSERT_TRUE(file.Open(path, CFile::modeCreateWrite));
+        file.Write("new content", 11);
+        // Destroyed without Close: the write is abandoned.
+    }
+    QFile check(path);
+    ASSERT_TRUE(check.open(QIODevice::ReadOnly));
+    EXPECT_EQ(check.readAll(), QByteArray("old"));
+    check.close();
+
+    CFile file;
+    ASSERT_TRUE(file.Open(path, CFile::modeCreateWrite));
+    file.Write("new", 3);
+    file.Close();
+    ASSERT_TRUE(check.open(QIODevice::ReadOnly));
+    EXPECT_EQ(check.readAll(), QByteArray("new"));
+
+    CFile missing;
+    CFileException error(CFileException::none);
+    EXPECT_FALSE(missing.Open(dir.filePath("nope/none.lts"), CFile::modeRead, &error));
+    EXPECT_EQ(error.m_cause, CFileException::fileNotFound);
+    CFile unwritable;
+    EXPECT_FALSE(unwritable.Open(dir.filePath("no/such/dir/x.lts"), CFile::modeCreateWrite));
+}

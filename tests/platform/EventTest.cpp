@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include "platform/Event.h"
+#include "platform/Pump.h"
+
+TEST(Event, ManualResetAndWaitFromAnotherThread)
+{
+    CEvent e;
+    EXPECT_FALSE(e.IsSet());
+    e.SetEvent();
+    EXPECT_TRUE(e.IsSet());
+    EXPECT_TRUE(e.IsSet()) << "manual reset: stays set";
+    e.ResetEvent();
+    EXPECT_FALSE(e.IsSet());
+
+    std::thread worker([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        e.SetEvent();
+    });
+    EXPECT_TRUE(WaitPumping(e, true));
+    worker.join();
+    EXPECT_TRUE(e.IsSet());
+}
+
+TEST(Event, WaitSleepsInsteadOfSpinning)
+{
+    CEvent e(true);
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (++ticks == 3)
+            e.ResetEvent();
+    });
+    timer.start(100);
+    const auto before = WaitPumpingSleeps();
+    EXPECT_TRUE(WaitPumping(e, false));
+    EXPECT_EQ(ticks, 3) << "events were dispatched during the wait";
+    // Three timer events in 300 ms wake the wait a handful of times, not thousands.
+    EXPECT_LT(WaitPumpingSleeps() - before, 30u);
+}
+
+TEST(Event, QuitEndsTheWait)
+{
+    CEvent e;
+    QTimer::singleShot(20, [] { RequestQuit(); });
+    EXPECT_FALSE(WaitPumping(e, true));
+    ClearQuitRequest();
+}

@@ -1,0 +1,45 @@
+#include "CliCommon.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <vector>
+
+#include "model/LayoutFile.h"
+
+bool LoadLayoutForCli(const std::string& path, CBoard& board, int& colourToMove)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::cerr << "cannot open " << path << "\n";
+        return false;
+    }
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.size() != LayoutFile::Size) {
+        std::cerr << path << ": not a layout file (" << bytes.size() << " bytes, expected " << LayoutFile::Size << ")\n";
+        return false;
+    }
+    short side = 0;
+    if (!LayoutFile::Decode(bytes.data(), bytes.size(), board, side)) {
+        std::cerr << path << ": not a layout file (no \"Tes\" magic)\n";
+        return false;
+    }
+    if (side != 0 && side != 1) {
+        std::cerr << path << ": side to move " << side << " is neither 0 (Black) nor 1 (White)\n";
+        return false;
+    }
+    colourToMove = side + 1;
+    return true;
+}
+
+bool ParseCount(const char* text, long long& value)
+{
+    if (!text || !*text)
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtoll(text, &end, 10);
+    return errno == 0 && *end == '\0' && value >= 0;
+}

@@ -1,0 +1,40 @@
+// tessaro-cli: the game's rules and engine from the terminal.
+#include <cstring>
+#include <iostream>
+
+int RunPerft(int argc, char** argv);
+
+namespace {
+
+struct Command {
+    const char* name;
+    const char* usage;
+    int (*run)(int argc, char** argv);
+};
+
+const Command kCommands[] = {
+    {"perft", "perft DEPTH [FILE.lts]   count the positions DEPTH plies ahead", RunPerft},
+};
+
+void Usage()
+{
+    std::cerr << "usage: tessaro-cli COMMAND ...\n";
+    for (const Command& c : kCommands)
+        std::cerr << "  " << c.usage << "\n";
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2) {
+        Usage();
+        return 2;
+    }
+    for (const Command& c : kCommands)
+        if (std::strcmp(argv[1], c.name) == 0)
+            return c.run(argc - 2, argv + 2);
+    std::cerr << "unknown command: " << argv[1] << "\n";
+    Usage();
+    return 2;
+}
