@@ -2,35 +2,8 @@
 #include <iostream>
 
 #include "CliCommon.h"
+#include "engine/BitBoard.h"
 #include "model/Board.h"
-
-namespace {
-
-// Positions after exactly depth plies; a forced pass is a ply, and a line whose game ends
-// before depth counts nothing.
-std::uint64_t Perft(const CBoard& board, int colour, int depth)
-{
-    if (depth == 0)
-        return 1;
-    std::uint64_t total = 0;
-    bool moved = false;
-    for (int x = 1; x <= 8; ++x)
-        for (int y = 1; y <= 8; ++y) {
-            const CCoordinates c(x, y);
-            if (!board.IsLegalMove(c, colour))
-                continue;
-            moved = true;
-            CBoard next = board;
-            next.SetCell(c, colour);
-            next.Flip(c, colour, FLIP_APPLY);
-            total += Perft(next, 3 - colour, depth - 1);
-        }
-    if (!moved && board.CountMoves(3 - colour) > 0)
-        total = Perft(board, 3 - colour, depth - 1);
-    return total;
-}
-
-} // namespace
 
 int RunPerft(int argc, char** argv)
 {
@@ -43,6 +16,7 @@ int RunPerft(int argc, char** argv)
     int colour = CELL_BLACK;
     if (argc == 2 && !LoadLayoutForCli(argv[1], board, colour))
         return 1;
-    std::cout << Perft(board, colour, static_cast<int>(depth)) << "\n";
+    // The bitboard generator: the same counts as walking CBoard, far sooner.
+    std::cout << CBitBoard::FromBoard(board).Perft(colour, static_cast<int>(depth)) << "\n";
     return 0;
 }

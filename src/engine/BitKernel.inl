@@ -1,0 +1,143 @@
+// Bitboard rules kernel. Each translation unit that compiles it for its own instruction set
+// includes it inside a namespace of its own, after <cstdint>, so that copies built with
+// different compiler flags never share a symbol. It includes nothing itself.
+//
+// Square (x, y), both 1..8, is bit (x - 1) * 8 + (y - 1): one byte per column. Stepping in y
+// is a shift by 1 and can wrap into the next column, stepping in x is a shift by 8 and falls
+// off the board. Only cells exactly 0 are empty; cells that are neither empty nor a disc
+// (marks, turning discs, stray values from a file) are walls that stop every line.
+
+using Bits = std::uint64_t;
+
+// Squares whose y is 2..7: the only ones a y-step may leave without wrapping.
+constexpr Bits kInnerY = 0x7E7E7E7E7E7E7E7EULL;
+
+constexpr int BitIndex(int x, int y) { return (x - 1) * 8 + (y - 1); }
+constexpr Bits SquareBit(int x, int y) { return Bits(1) << BitIndex(x, y); }
+
+inline int PopCount(Bits b) { return __builtin_popcountll(b); }
+inline int LowestIndex(Bits b) { return __builtin_ctzll(b); }
+
+// Every empty square where the mover (p) closes at least one line of opponent discs (o).
+inline Bits LegalMoves(Bits p, Bits o, Bits empty)
+{
+    const Bits m = o & kInnerY;
+    Bits moves = 0;
+    Bits t, pm;
+    // Doubling: two single steps cover runs of 1..2 discs, two double steps extend to 6.
+#define TESSARO_MOVES_DIR(SH, MASK)                                                                                  \
+    t = (MASK) & SH(p, 1);                                                                                            \
+    t |= (MASK) & SH(t, 1);                                                                                           \
+    pm = (MASK) & SH((MASK), 1);                                                                                      \
+    t |= pm & SH(t, 2);                                                                                               \
+    t |= pm & SH(t, 2);                                                                                               \
+    moves |= SH(t, 1);
+#define TESSARO_UP1(b, k) ((b) << (1 * (k)))
+#define TESSARO_DN1(b, k) ((b) >> (1 * (k)))
+#define TESSARO_UP8(b, k) ((b) << (8 * (k)))
+#define TESSARO_DN8(b, k) ((b) >> (8 * (k)))
+#define TESSARO_UP9(b, k) ((b) << (9 * (k)))
+#define TESSARO_DN9(b, k) ((b) >> (9 * (k)))
+#define TESSARO_UP7(b, k) ((b) << (7 * (k)))
+#define TESSARO_DN7(b, k) ((b) >> (7 * (k)))
+    TESSARO_MOVES_DIR(TESSARO_UP1, m)
+    TESSARO_MOVES_DIR(TESSARO_DN1, m)
+    TESSARO_MOVES_DIR(TESSARO_UP8, o)
+    TESSARO_MOVES_DIR(TESSARO_DN8, o)
+    TESSARO_MOVES_DIR(TESSARO_UP9, m)
+    TESSARO_MOVES_DIR(TESSARO_DN9, m)
+    TESSARO_MOVES_DIR(TESSARO_UP7, m)
+    TESSARO_MOVES_DIR(TESSARO_DN7, m)
+#undef TESSARO_MOVES_DIR
+#undef TESSARO_UP1
+#undef TESSARO_DN1
+#undef TESSARO_UP8
+#undef TESSARO_DN8
+#undef TESSARO_UP9
+#undef TESSARO_DN9
+#undef TESSARO_UP7
+#undef TESSARO_DN7
+    return moves & empty;
+}
+
+// The squares next to any square of b, in all eight directions.
+inline Bits Neighbours(Bits b)
+{
+    const Bits vertical = b | ((b << 1) & ~Bits(0x0101010101010101ULL)) | ((b >> 1) & ~Bits(0x8080808080808080ULL));
+    return vertical | (vertical << 8) | (vertical >> 8);
+}
+
+// The rays leaving each square in the four directions that raise the bit index (+1, +7, +8,
+// +9) and the four that lower it, not including the square itself.
+struct RayTable {
+    Bits up[4][64];
+    Bits down[4][64];
+};
+
+constexpr RayTable MakeRays()
+{
+    RayTable r{};
+    const int steps[4][2] = {{0, 1}, {1, -1}, {1, 0}, {1, 1}}; // +1, +7, +8, +9
+    for (int d = 0; d < 4; ++d)
+        for (int x = 1; x <= 8; ++x)
+            for (int y = 1; y <= 8; ++y) {
+                Bits up = 0, down = 0;
+                for (int k = 1; k < 8; ++k) {
+                    const int ux = x + k * steps[d][0], uy = y + k * steps[d][1];
+                    if (ux >= 1 && ux <= 8 && uy >= 1 && uy <= 8)
+                        up |= SquareBit(ux, uy);
+                    const int dx = x - k * steps[d][0], dy = y - k * steps[d][1];
+                    if (dx >= 1 && dx <= 8 && dy >= 1 && dy <= 8)
+                        down |= SquareBit(dx, dy);
+                }
+                r.up[d][BitIndex(x, y)] = up;
+                r.down[d][BitIndex(x, y)] = down;
+            }
+    return r;
+}
+
+inline constexpr RayTable kRays = MakeRays();
+
+// The opponent discs a disc of the mover on square sq turns over; 0 when it closes no line.
+inline Bits FlippedBy(int sq, Bits p, Bits o)
+{
+    Bits flipped = 0;
+    for (int d = 0; d < 4; ++d) {
+        // Towards higher bits the first square that is not an opponent disc is the lowest one.
+        const Bits up = kRays.up[d][sq];
+        const Bits upEnd = ~o & up;
+        const Bits upFirst = upEnd & (Bits(0) - upEnd);
+        flipped |= (Bits(0) - Bits((upFirst & p) != 0)) & (upFirst - 1) & up;
+        // Towards lower bits it is the highest one.
+        const Bits down = kRays.down[d][sq];
+        const Bits downEnd = (~o & down) | 1;
+        const Bits downFirst = Bits(1) << (63 - __builtin_clzll(downEnd));
+        flipped |= (Bits(0) - Bits((downFirst & p & down) != 0)) & down & ~((downFirst << 1) - 1);
+    }
+    return flipped;
+}
+
+// Positions exactly depth plies ahead with p to move; a forced pass is a ply, and a line whose
+// game ends before depth contributes nothing.
+inline std::uint64_t PerftCount(Bits p, Bits o, Bits empty, int depth)
+{
+    if (depth <= 0)
+        return 1;
+    Bits moves = LegalMoves(p, o, empty);
+    if (moves == 0) {
+        if (LegalMoves(o, p, empty) == 0)
+            return 0;
+        return PerftCount(o, p, empty, depth - 1);
+    }
+    if (depth == 1)
+        return static_cast<std::uint64_t>(PopCount(moves));
+    std::uint64_t total = 0;
+    while (moves) {
+        const int sq = LowestIndex(moves);
+        const Bits bit = moves & (Bits(0) - moves);
+        moves ^= bit;
+        const Bits f = FlippedBy(sq, p, o);
+        total += PerftCount(o & ~f, p | f | bit, empty & ~bit, depth - 1);
+    }
+    return total;
+}
