@@ -1,0 +1,47 @@
+#include "players/HumanPlayer.h"
+
+#include "model/BoardWnd.h"
+#include "platform/Prompt.h"
+#include "platform/Pump.h"
+#include "res/Resource.h"
+#include "res/StringTable.h"
+
+bool CHumanPlayer::MakeMove()
+{
+    if (!owner->Board().MarkAvailableMoves(colour)) {
+        owner->SetHumanPassed(true);
+        AfxMessageBox(LoadString(IDS_HUMAN_MUST_PASS), MB_ICONINFORMATION, owner);
+        return false;
+    }
+    // The GDI view has repainted each marked square already; the 3D view repaints as a whole.
+    if (owner->IsOpenGL())
+        owner->update();
+    turnEvent.SetEvent();
+    inputEvent.SetEvent();
+    // A quit request ends the wait as well; the controller sees it and stops the game.
+    if (!WaitPumping(turnEvent, false))
+        turnEvent.ResetEvent();
+    return true;
+}
+
+void CHumanPlayer::OnSquareClicked(CCoordinates square)
+{
+    inputEvent.ResetEvent();
+    owner->ArmUndoPoint();
+    if (!owner->PlayMove(square, colour)) {
+        inputEvent.SetEvent();
+        return;
+    }
+    owner->SetHumanPassed(false);
+    turnEvent.ResetEvent();
+}
+
+void CHumanPlayer::Abort()
+{
+    turnEvent.ResetEvent();
+}
+
+bool CHumanPlayer::IsAwaitingInput()
+{
+    return inputEvent.IsSet();
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "model/Coordinates.h"
+#include "platform/Event.h"
+#include "players/Player.h"
+
+// The player at the mouse: marks the legal moves and waits, keeping the window alive, until a
+// click on one of them is played or the turn is aborted.
+class CHumanPlayer : public CPlayer {
+public:
+    CHumanPlayer(int colour, CBoardWnd* owner) : CPlayer(colour, owner) {}
+
+    void Abort() override;
+    bool IsAwaitingInput() override;
+    bool MakeMove() override;
+
+    // A left click on a board square while IsAwaitingInput() is true.
+    void OnSquareClicked(CCoordinates square);
+
+    CEvent inputEvent; // set while a click is taken as this player's move
+    CEvent turnEvent;  // set while the turn lasts; MakeMove waits until it is reset
+};
