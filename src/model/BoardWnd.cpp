@@ -1,8 +1,11 @@
 #include "model/BoardWnd.h"
 
+#include <algorithm>
+
 #include <QGuiApplication>
 #include <QMouseEvent>
 
+#include "platform/Profile.h"
 #include "res/Resource.h"
 
 namespace {
@@ -120,6 +123,39 @@ void CBoardWnd::GetColors(COLORREF out[10]) const
 {
     for (int i = 0; i < 10; ++i)
         out[i] = colors[i];
+}
+
+void CBoardWnd::ExchangeAppearance(bool load)
+{
+    const QString section = QStringLiteral("Appearance");
+    const QString suffix = IsOpenGL() ? QStringLiteral("GL") : QStringLiteral("GDI");
+    if (load) {
+        QByteArray raw;
+        // Anything but exactly ten little-endian values is not ours: fall back to the defaults.
+        if (Profile::GetProfileBinary(section, "Colors" + suffix, raw) && raw.size() == 40) {
+            const auto* b = reinterpret_cast<const unsigned char*>(raw.constData());
+            for (int i = 0; i < 10; ++i)
+                colors[i] = COLORREF(b[4 * i]) | COLORREF(b[4 * i + 1]) << 8 | COLORREF(b[4 * i + 2]) << 16 |
+                            COLORREF(b[4 * i + 3]) << 24;
+        } else {
+            GetDefaultColors(colors);
+        }
+        showMoves = Profile::GetProfileInt(section, "ShowMoves", 1) == 1;
+        const int accuracy = std::clamp(Profile::GetProfileInt(section, "Accuracy" + suffix, 5), 1, 20);
+        const int speed = std::clamp(Profile::GetProfileInt(section, "Speed" + suffix, 150), 5, 200);
+        SetAnimation(accuracy, speed);
+        return;
+    }
+    int accuracy = 0, speed = 0;
+    GetAnimation(accuracy, speed);
+    QByteArray raw(40, '\0');
+    for (int i = 0; i < 10; ++i)
+        for (int k = 0; k < 4; ++k)
+            raw[4 * i + k] = char((colors[i] >> (8 * k)) & 0xFF);
+    Profile::WriteProfileBinary(section, "Colors" + suffix, raw);
+    Profile::WriteProfileInt(section, "ShowMoves", showMoves ? 1 : 0);
+    Profile::WriteProfileInt(section, "Accuracy" + suffix, accuracy);
+    Profile::WriteProfileInt(section, "Speed" + suffix, speed);
 }
 
 void CBoardWnd::OnLButtonUp(QPoint point)

@@ -48,6 +48,11 @@ public:
     short GetMoveCount() const;
     bool FindBookMove(CCoordinates* out);
     void GetColors(COLORREF out[10]) const;
+    // Colours, move marks and animation from the "Appearance" settings (load) or back to them.
+    void ExchangeAppearance(bool load);
+    // Called once the main window has placed this window in its board slot; a renderer sets
+    // itself up from the main window's font here.
+    virtual void PreSubclassWindow() {}
 
     void OnLButtonUp(QPoint point);
     void OnRButtonUp(QPoint point);

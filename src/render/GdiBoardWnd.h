@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QBrush>
+#include <QFont>
+#include <QPen>
+#include <QRect>
+
+#include "model/BoardWnd.h"
+
+class QPainter;
+
+// The flat board view: a raised frame with the column letters and row digits, a sunken well,
+// the grid, discs as ellipses and a flip animation in which a disc narrows and widens again.
+// Every pixel is placed by integer rules so that the board stays crisp at every size.
+class CGdiBoardWnd : public CBoardWnd {
+    Q_OBJECT
+public:
+    explicit CGdiBoardWnd(QWidget* parent = nullptr);
+    ~CGdiBoardWnd() override;
+
+    bool IsOpenGL() const override { return false; }
+    void SetAnimation(int accuracy, int speed) override;
+    void GetAnimation(int& accuracy, int& speed) const override;
+    void GetDefaultColors(COLORREF out[10]) const override;
+    void SetColors(const COLORREF in[10]) override;
+    void RedrawSquare(CCoordinates square) override;
+    bool HitTest(QPoint point, CCoordinates& square) override;
+    void AnimateFlips() override;
+    void PreSubclassWindow() override;
+
+    void RebuildTools();
+    // Narrows this window to whole cells and makes it square; returns the pixels taken from
+    // the width so that the main window can shrink by as much.
+    int FitWindow();
+
+    // Geometry in client coordinates; right and bottom exclusive.
+    QRect BoardRect() const;
+    QRect SquareRect(const QRect& board, int x, int y) const;
+
+    int SquareSize() const { return squareSize; }
+    int FrameWidth() const { return frameWidth; }
+    int FontHeight() const { return fontHeight; }
+    int Margin() const { return margin; }
+    int AnimFrames() const { return animFrames; }
+    int AnimDelay() const { return animDelay; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void DrawFlippingDisc(QPainter& p, QRect r, const QBrush& from, const QBrush& to) const;
+
+    int squareSize = 40;
+    int frameWidth = 0;
+    int fontHeight = 0;
+    int margin = 5;
+    int discInset = 2;
+    int animFrames = 10;
+    int animDelay = 50;
+    QBrush whiteBrush;
+    QBrush blackBrush;
+    QBrush dotBrush;
+    QBrush boardBrush;
+    QBrush frameBrush;
+    QPen linePen{Qt::NoPen};
+    QFont descFont;
+};
