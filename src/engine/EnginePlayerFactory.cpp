@@ -1,0 +1,9 @@
+#include "engine/EnginePlayerFactory.h"
+
+#include "engine/ComputerPlayer.h"
+
+CPlayer* CEnginePlayerFactory::CreateComputerPlayer(int colour, CBoardWnd* owner, int level)
+{
+    // The computer player clamps the stored level itself.
+    return new CComputerPlayer(colour, owner, level);
+}
