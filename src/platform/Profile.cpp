@@ -13,8 +13,16 @@ QSettings& Store()
     return settings;
 }
 
-QString Key(const QString& section, const QString& entry)
+Profile::Trace& TraceHook()
 {
+    static Profile::Trace trace;
+    return trace;
+}
+
+QString Key(const QString& section, const QString& entry, bool write = false)
+{
+    if (TraceHook())
+        TraceHook()(section, entry, write);
     return section + QLatin1Char('/') + entry;
 }
 
@@ -39,7 +47,7 @@ int GetProfileInt(const QString& section, const QString& entry, int defaultValue
 
 bool WriteProfileInt(const QString& section, const QString& entry, int value)
 {
-    Store().setValue(Key(section, entry), value);
+    Store().setValue(Key(section, entry, true), value);
     return true;
 }
 
@@ -51,7 +59,7 @@ QString GetProfileString(const QString& section, const QString& entry, const QSt
 
 bool WriteProfileString(const QString& section, const QString& entry, const QString& value)
 {
-    Store().setValue(Key(section, entry), value);
+    Store().setValue(Key(section, entry, true), value);
     return true;
 }
 
@@ -66,7 +74,7 @@ bool GetProfileBinary(const QString& section, const QString& entry, QByteArray& 
 
 bool WriteProfileBinary(const QString& section, const QString& entry, const QByteArray& value)
 {
-    Store().setValue(Key(section, entry), value);
+    Store().setValue(Key(section, entry, true), value);
     return true;
 }
 
@@ -85,6 +93,11 @@ QString StorePath()
 void Flush()
 {
     Store().sync();
+}
+
+void SetTrace(Trace trace)
+{
+    TraceHook() = std::move(trace);
 }
 
 } // namespace Profile

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <QByteArray>
 #include <QString>
 
@@ -23,5 +25,10 @@ QString StorePath();
 
 // Writes pending changes through to the store.
 void Flush();
+
+// Called for every value read or written (section, entry, write); lets tests check which
+// values a record touches and in what order. An empty function turns it off.
+using Trace = std::function<void(const QString& section, const QString& entry, bool write)>;
+void SetTrace(Trace trace);
 
 } // namespace Profile
