@@ -3,6 +3,8 @@
 #include <iostream>
 
 int RunPerft(int argc, char** argv);
+int RunBestMove(int argc, char** argv);
+int RunBench(int argc, char** argv);
 
 namespace {
 
@@ -14,6 +16,8 @@ struct Command {
 
 const Command kCommands[] = {
     {"perft", "perft DEPTH [FILE.lts]   count the positions DEPTH plies ahead", RunPerft},
+    {"bestmove", "bestmove [--level N] FILE.lts   the computer's move for the side to move (level 0..9, default 4)", RunBestMove},
+    {"bench", "bench   search the fixed bench positions; the node total is the search's signature", RunBench},
 };
 
 void Usage()

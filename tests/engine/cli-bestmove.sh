@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# tessaro-cli bestmove: the computer's choice for a layout file, and its reaction to bad input.
+set -u
+cli="$1"
+fail=0
+tmp=$(mktemp -d); trap 'rm -rf "$tmp"' EXIT
+
+# layout FILE SIDE ROW1..ROW8: rows top to bottom, X Black, O White, . empty, digits as raw bytes.
+layout() {
+  local file=$1 side=$2; shift 2
+  local rows=("$@")
+  { printf 'Tes'; printf "\\$(printf %03o "$side")\\000"
+    for x in 0 1 2 3 4 5 6 7; do for y in 0 1 2 3 4 5 6 7; do
+      c=${rows[$y]:$x:1}
+      case $c in X) v=1 ;; O) v=2 ;; .) v=0 ;; *) v=$c ;; esac
+      printf "\\$(printf %03o "$v")"
+    done; done; } > "$file"
+}
+check() { # expected, command...
+  local want=$1; shift
+  local got; got=$("$@" 2>&1)
+  [[ "$got" == "$want" ]] || { echo "$*: got '$got', want '$want'"; fail=1; }
+}
+
+start=("........" "........" "........" "...OX..." "...XO..." "........" "........" "........")
+layout "$tmp/black.lts" 0 "${start[@]}"
+layout "$tmp/white.lts" 1 "${start[@]}"
+# Level 0: the four equal replies go to the one first in the move order.
+check "bestmove D3 score 0 nodes 4" "$cli" bestmove --level 0 "$tmp/black.lts"
+check "bestmove E3 score 0 nodes 4" "$cli" bestmove "$tmp/white.lts" --level 0
+# The default level is 4; this line is the search's fingerprint from the start.
+check "bestmove D3 score 8 nodes 638" "$cli" bestmove "$tmp/black.lts"
+
+# Black's only move is D4, a centre square the computer never plays.
+layout "$tmp/centre.lts" 0 "........" "........" "........" "........" "...O...." "...X...." "........" "........"
+check "bestmove pass score 0 nodes 0" "$cli" bestmove --level 3 "$tmp/centre.lts"
+
+# Cell values outside 0..6 are taken as they stand and neither crash nor count as discs.
+layout "$tmp/odd.lts" 0 "7......." "........" "........" "...OX..." "...XO..." "........" "........" "......9."
+out=$("$cli" bestmove --level 2 "$tmp/odd.lts" 2>&1); rc=$?
+[[ $rc == 0 && "$out" == "bestmove "* ]] || { echo "odd cells: rc $rc, '$out'"; fail=1; }
+
+# Bad arguments and files: a message and a non-zero status, never a result line.
+printf 'XYZ' > "$tmp/bad.lts"
+head -c 40 "$tmp/black.lts" > "$tmp/short.lts"
+for args in "--level 10 $tmp/black.lts" "--level -1 $tmp/black.lts" "--level x $tmp/black.lts" \
+            "--level" "" "$tmp/bad.lts" "$tmp/short.lts" "$tmp/missing.lts" "$tmp/black.lts $tmp/white.lts"; do
+  # shellcheck disable=SC2086
+  out=$("$cli" bestmove $args 2>&1) && { echo "accepted: bestmove $args"; fail=1; }
+  [[ "$out" == *bestmove\ [A-H]* || -z "$out" ]] && { echo "bestmove $args: '$out'"; fail=1; }
+done
+layout "$tmp/side.lts" 2 "${start[@]}"
+"$cli" bestmove "$tmp/side.lts" >/dev/null 2>&1 && { echo "side to move 2 accepted"; fail=1; }
+exit $fail

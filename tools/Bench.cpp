@@ -1,0 +1,39 @@
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <iomanip>
+#include <iostream>
+
+#include "BenchPositions.h"
+#include "engine/Search.h"
+
+// Searches the fixed bench positions one after another on this thread. The node total is the
+// search's signature: it changes only when the search's results change. The speed varies with
+// the machine and its load.
+int RunBench(int argc, char**)
+{
+    if (argc != 0) {
+        std::cerr << "usage: tessaro-cli bench\n";
+        return 2;
+    }
+    const std::atomic<bool> noStop{false};
+    std::uint64_t total = 0;
+    double seconds = 0;
+    for (const BenchPosition& p : BenchPositions()) {
+        const CBoard board = BenchBoard(p);
+        const auto start = std::chrono::steady_clock::now();
+        const SearchResult r = SearchPosition(board, p.colour, BenchMoveCount(board), p.level, noStop);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        total += r.nodes;
+        std::cout << std::left << std::setw(12) << p.name << " " << (p.colour == CELL_BLACK ? "Black" : "White")
+                  << " level " << p.level << "  ";
+        if (r.pass)
+            std::cout << "pass";
+        else
+            std::cout << r.move.Letter() << int(r.move.y);
+        std::cout << "  score " << r.score << "  nodes " << r.nodes << "\n";
+    }
+    const auto nps = seconds > 0 ? static_cast<std::uint64_t>(static_cast<double>(total) / seconds) : 0;
+    std::cout << "total nodes " << total << "  nodes/s " << nps << "\n";
+    return 0;
+}
