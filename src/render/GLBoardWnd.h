@@ -1,0 +1,109 @@
+#pragma once
+
+#include <QImage>
+#include <QSurfaceFormat>
+
+#include "model/BoardWnd.h"
+#include "platform/Event.h"
+#include "render/GlyphOutlines.h"
+
+// The 3D board: a lit scene of display lists drawn with the fixed-function pipeline, picked
+// by OpenGL selection. The view rests tilted, turns flat when play begins, can be turned with
+// the arrow keys during play and tilts away when the program ends.
+//
+// The drawing happens on a child QOpenGLWidget that covers this window and lets every mouse
+// event through, so the board window keeps its own mouse and key handling. Its context exists
+// only once the window is on screen; scene set-up asked for before then runs at that moment.
+class CGLBoardWnd : public CBoardWnd {
+    Q_OBJECT
+public:
+    explicit CGLBoardWnd(QWidget* parent = nullptr);
+    ~CGLBoardWnd() override;
+
+    // A context in which the fixed-function pipeline works (compatibility, depth, double
+    // buffered). The application makes it the default before the QApplication exists.
+    static QSurfaceFormat DefaultSurfaceFormat();
+
+    bool IsOpenGL() const override { return true; }
+    void SetAnimation(int accuracy, int speed) override;
+    void GetAnimation(int& accuracy, int& speed) const override;
+    void GetDefaultColors(COLORREF out[10]) const override;
+    bool HitTest(QPoint point, CCoordinates& square) override;
+    void AnimateFlips() override;
+
+    void InitScene();
+    void BuildLists();
+    void RebuildLists();
+    void SetupViewport(int cx, int cy);
+    void DrawScene(bool pickOnly);
+    void TiltView(bool flatten);
+
+    // True once the context exists and InitScene has recorded the lists.
+    bool IsSceneReady() const { return sceneReady; }
+    // The last frame as the screen shows it, in device pixels; null before the first frame.
+    QImage GrabFrame();
+
+    float GetTiltAngle() const { return tiltAngle; }
+    float GetTurnAngle() const { return turnAngle; }
+    bool IsViewTilted() const { return viewTilted; }
+    float GetLabelWidth() const { return labelWidth; }
+    float GetLabelHeight() const { return labelHeight; }
+
+signals:
+    // The context has been made and the scene recorded (the wait at start-up may end).
+    void SceneReady();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    class CSurface;
+    friend class CSurface;
+
+    bool MakeCurrent();
+    void OnContextCreated();
+    void SetViewLights(bool tilted);
+    void RedrawNow();
+    void ProcessWaitingMessages();
+
+    void SetColor(int index) const;
+    void EmitDisc(int top, int bottom);
+    void EmitSquare() const;
+    void EmitGrid() const;
+    void EmitMark();
+    void EmitLabelRow(int firstCode, float dx, float dy, bool direct) const;
+    void EmitBoard(bool direct) const;
+    void DrawDiscs();
+
+    CEvent viewAnimEvent;
+    bool viewTilted = true;
+    int animDelay = 50;
+    int animFrames = 10;
+    float fovY = 40.0f;
+    float zNear = 1.0f;
+    float zFar = 1000.0f;
+    float discThickness = 10.0f;
+    float discRadius = 20.0f;
+    float squareSide = 50.0f;
+    float slices = 20.0f;
+    float rimHeight = 7.0f;
+    float rimWidth = 30.0f;
+    float labelScale = 20.0f;
+    float labelWidth = 0.0f;
+    float labelHeight = 0.0f;
+    float labelDepth = 1.0f;
+    float markRadius = 5.0f;
+    float tiltAngle = -60.0f;
+    float turnAngle = 0.0f;
+    bool depthTest = true;
+    bool cullFaces = true;
+    bool frontFaceCCW = true;
+
+    CSurface* surface = nullptr; // child widget; owns the rendering context
+    CGlyphOutlines glyphs;
+    bool sceneWanted = false; // InitScene was asked for, perhaps before the context existed
+    bool sceneReady = false;
+};
