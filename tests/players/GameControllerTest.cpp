@@ -3,6 +3,7 @@
 #include <thread>
 
 #include <QAbstractEventDispatcher>
+#include <QBuffer>
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QTest>
 
 #include "model/LayoutFile.h"
+#include "platform/Archive.h"
 #include "platform/Pump.h"
 #include "players/HumanPlayer.h"
 #include "players/PlayerFactory.h"
@@ -596,4 +598,30 @@ TEST(PlayerTest, ColourNames)
     EXPECT_EQ(CHumanPlayer(CELL_WHITE, &wnd).GetName(), "White");
     EXPECT_EQ(CHumanPlayer(0, &wnd).GetName(), "");
     EXPECT_EQ(CHumanPlayer(3, &wnd).GetName(), "");
+}
+
+TEST(PositionRecordTest, ArchiveFormIsSideCountThenBoard)
+{
+    CPositionRecord record(5, 1, CBoard());
+    QBuffer buffer;
+    buffer.open(QIODevice::ReadWrite);
+    {
+        CArchive out(&buffer, CArchive::store);
+        record.Serialize(out);
+        out.Flush();
+    }
+    const QByteArray bytes = buffer.data();
+    ASSERT_EQ(bytes.size(), 4 + 64 * 4);
+    EXPECT_EQ(bytes.left(4), QByteArray("\x01\x00\x05\x00", 4));
+    // x outer, y inner: D4 is entry 27, a White disc.
+    EXPECT_EQ(bytes.mid(4 + 27 * 4, 4), QByteArray("\x02\x00\x00\x00", 4));
+
+    buffer.seek(0);
+    CPositionRecord back(0, 0, CBoard());
+    back.m_board.SetInitial(-1);
+    CArchive in(&buffer, CArchive::load);
+    back.Serialize(in);
+    EXPECT_EQ(back.m_nMoveCount, 5);
+    EXPECT_EQ(back.m_nSideToMove, 1);
+    EXPECT_TRUE(back.m_board == CBoard());
 }
