@@ -9,17 +9,109 @@
 
 using Bits = std::uint64_t;
 
+// The search's hot path must end up in one function per node, whatever the inliner thinks.
+#ifndef TESSARO_KERNEL_INLINE
+#define TESSARO_KERNEL_INLINE inline __attribute__((always_inline))
+#endif
+
 // Squares whose y is 2..7: the only ones a y-step may leave without wrapping.
 constexpr Bits kInnerY = 0x7E7E7E7E7E7E7E7EULL;
 
 constexpr int BitIndex(int x, int y) { return (x - 1) * 8 + (y - 1); }
 constexpr Bits SquareBit(int x, int y) { return Bits(1) << BitIndex(x, y); }
 
-inline int PopCount(Bits b) { return __builtin_popcountll(b); }
-inline int LowestIndex(Bits b) { return __builtin_ctzll(b); }
+TESSARO_KERNEL_INLINE int PopCount(Bits b) { return __builtin_popcountll(b); }
+TESSARO_KERNEL_INLINE int LowestIndex(Bits b) { return __builtin_ctzll(b); }
 
+// The squares next to any square of b, in all eight directions.
+TESSARO_KERNEL_INLINE Bits Neighbours(Bits b)
+{
+    const Bits vertical = b | ((b << 1) & ~Bits(0x0101010101010101ULL)) | ((b >> 1) & ~Bits(0x8080808080808080ULL));
+    return vertical | (vertical << 8) | (vertical >> 8);
+}
+
+// The rays leaving each square in the four directions that raise the bit index (+1, +7, +8,
+// +9) and the four that lower it, not including the square itself.
+struct RayTable {
+    alignas(32) Bits up[64][4];
+    alignas(32) Bits down[64][4];
+};
+
+constexpr RayTable MakeRays()
+{
+    RayTable r{};
+    const int steps[4][2] = {{0, 1}, {1, -1}, {1, 0}, {1, 1}}; // +1, +7, +8, +9: kShifts
+    for (int d = 0; d < 4; ++d)
+        for (int x = 1; x <= 8; ++x)
+            for (int y = 1; y <= 8; ++y) {
+                Bits up = 0, down = 0;
+                for (int k = 1; k < 8; ++k) {
+                    const int ux = x + k * steps[d][0], uy = y + k * steps[d][1];
+                    if (ux >= 1 && ux <= 8 && uy >= 1 && uy <= 8)
+                        up |= SquareBit(ux, uy);
+                    const int dx = x - k * steps[d][0], dy = y - k * steps[d][1];
+                    if (dx >= 1 && dx <= 8 && dy >= 1 && dy <= 8)
+                        down |= SquareBit(dx, dy);
+                }
+                r.up[BitIndex(x, y)][d] = up;
+                r.down[BitIndex(x, y)][d] = down;
+            }
+    return r;
+}
+
+inline constexpr RayTable kRays = MakeRays();
+
+#if defined(__AVX2__)
+// Four directions side by side: +1, +7, +8 and +9 towards higher bits, the same towards lower.
+typedef Bits Lanes __attribute__((vector_size(32)));
+
+TESSARO_KERNEL_INLINE Bits OrLanes(Lanes v) { return (v[0] | v[1]) | (v[2] | v[3]); }
+
+TESSARO_KERNEL_INLINE Lanes Broadcast(Bits b) { return Lanes{b, b, b, b}; }
+
+TESSARO_KERNEL_INLINE Bits LegalMoves(Bits p, Bits o, Bits empty)
+{
+    const Lanes shift = {1, 7, 8, 9};
+    const Lanes shift2 = {2, 14, 16, 18};
+    const Lanes m = Lanes{kInnerY, kInnerY, ~Bits(0), kInnerY} & o;
+    const Lanes pv = Broadcast(p);
+    const Lanes pmUp = m & (m << shift);
+    const Lanes pmDown = m & (m >> shift);
+    Lanes up = m & (pv << shift);
+    Lanes down = m & (pv >> shift);
+    up |= m & (up << shift);
+    down |= m & (down >> shift);
+    up |= pmUp & (up << shift2);
+    down |= pmDown & (down >> shift2);
+    up |= pmUp & (up << shift2);
+    down |= pmDown & (down >> shift2);
+    return OrLanes((up << shift) | (down >> shift)) & empty;
+}
+
+TESSARO_KERNEL_INLINE Bits FlippedBy(int sq, Bits p, Bits o)
+{
+    const Lanes shift = {1, 7, 8, 9};
+    const Lanes up = *reinterpret_cast<const Lanes*>(kRays.up[sq]);
+    const Lanes down = *reinterpret_cast<const Lanes*>(kRays.down[sq]);
+    const Lanes pv = Broadcast(p);
+    const Lanes ov = Broadcast(o);
+    // Towards higher bits the first square that is not an opponent disc is the lowest one.
+    const Lanes upEnd = ~ov & up;
+    const Lanes upFirst = upEnd & (Lanes{} - upEnd);
+    const Lanes upFlips = Lanes((upFirst & pv) != 0) & (upFirst - 1) & up;
+    // Towards lower bits it is the highest one: smear it down along the ray; what the smear
+    // leaves uncovered is the run of opponent discs next to sq.
+    Lanes below = ~ov & down;
+    below |= below >> shift;
+    below |= below >> (shift + shift);
+    below |= below >> (shift + shift + shift + shift);
+    const Lanes downFirst = below & ~(below >> shift) & down;
+    const Lanes downFlips = Lanes((downFirst & pv) != 0) & down & ~below;
+    return OrLanes(upFlips | downFlips);
+}
+#else
 // Every empty square where the mover (p) closes at least one line of opponent discs (o).
-inline Bits LegalMoves(Bits p, Bits o, Bits empty)
+TESSARO_KERNEL_INLINE Bits LegalMoves(Bits p, Bits o, Bits empty)
 {
     const Bits m = o & kInnerY;
     Bits moves = 0;
@@ -60,62 +152,26 @@ inline Bits LegalMoves(Bits p, Bits o, Bits empty)
     return moves & empty;
 }
 
-// The squares next to any square of b, in all eight directions.
-inline Bits Neighbours(Bits b)
-{
-    const Bits vertical = b | ((b << 1) & ~Bits(0x0101010101010101ULL)) | ((b >> 1) & ~Bits(0x8080808080808080ULL));
-    return vertical | (vertical << 8) | (vertical >> 8);
-}
-
-// The rays leaving each square in the four directions that raise the bit index (+1, +7, +8,
-// +9) and the four that lower it, not including the square itself.
-struct RayTable {
-    Bits up[4][64];
-    Bits down[4][64];
-};
-
-constexpr RayTable MakeRays()
-{
-    RayTable r{};
-    const int steps[4][2] = {{0, 1}, {1, -1}, {1, 0}, {1, 1}}; // +1, +7, +8, +9
-    for (int d = 0; d < 4; ++d)
-        for (int x = 1; x <= 8; ++x)
-            for (int y = 1; y <= 8; ++y) {
-                Bits up = 0, down = 0;
-                for (int k = 1; k < 8; ++k) {
-                    const int ux = x + k * steps[d][0], uy = y + k * steps[d][1];
-                    if (ux >= 1 && ux <= 8 && uy >= 1 && uy <= 8)
-                        up |= SquareBit(ux, uy);
-                    const int dx = x - k * steps[d][0], dy = y - k * steps[d][1];
-                    if (dx >= 1 && dx <= 8 && dy >= 1 && dy <= 8)
-                        down |= SquareBit(dx, dy);
-                }
-                r.up[d][BitIndex(x, y)] = up;
-                r.down[d][BitIndex(x, y)] = down;
-            }
-    return r;
-}
-
-inline constexpr RayTable kRays = MakeRays();
-
 // The opponent discs a disc of the mover on square sq turns over; 0 when it closes no line.
-inline Bits FlippedBy(int sq, Bits p, Bits o)
+TESSARO_KERNEL_INLINE Bits FlippedBy(int sq, Bits p, Bits o)
 {
     Bits flipped = 0;
     for (int d = 0; d < 4; ++d) {
         // Towards higher bits the first square that is not an opponent disc is the lowest one.
-        const Bits up = kRays.up[d][sq];
+        const Bits up = kRays.up[sq][d];
         const Bits upEnd = ~o & up;
         const Bits upFirst = upEnd & (Bits(0) - upEnd);
         flipped |= (Bits(0) - Bits((upFirst & p) != 0)) & (upFirst - 1) & up;
         // Towards lower bits it is the highest one.
-        const Bits down = kRays.down[d][sq];
+        const Bits down = kRays.down[sq][d];
         const Bits downEnd = (~o & down) | 1;
         const Bits downFirst = Bits(1) << (63 - __builtin_clzll(downEnd));
         flipped |= (Bits(0) - Bits((downFirst & p & down) != 0)) & down & ~((downFirst << 1) - 1);
     }
     return flipped;
 }
+
+#endif
 
 // Positions exactly depth plies ahead with p to move; a forced pass is a ply, and a line whose
 // game ends before depth contributes nothing.

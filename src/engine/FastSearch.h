@@ -1,0 +1,63 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+#include "engine/BitBoard.h"
+#include "engine/FastKernel.h"
+#include "engine/Search.h"
+#include "model/Board.h"
+
+// The computer's search on bitboards. It visits the same nodes in the same order as CSearch,
+// gives every leaf the same value and so chooses the same move with the same score, only much
+// sooner. Like CSearch, one object serves one computer player for one game: the depth cut and
+// the switch to counting discs stick.
+//
+// With several threads the root's candidates are searched side by side: the move and the score
+// stay the same, but the node count then depends on the timing.
+class CFastSearch {
+public:
+    explicit CFastSearch(int level);
+
+    SearchResult Search(const CBoard& board, int colour, int moveCount, const std::atomic<bool>& stop);
+
+    // 1 searches on the calling thread only; 0 means one thread per processor core.
+    void SetThreads(int threads);
+    int GetThreads() const { return threads; }
+    static int HardwareThreads();
+
+    // The kernel copy to run; BestFastKernel() unless a test picks one.
+    void SetKernel(const FastKernel& k) { kernel = &k; }
+    const FastKernel& GetKernel() const { return *kernel; }
+
+    // Called with every leaf a single-threaded search scores (tests compare it with CSearch).
+    void SetLeafHook(FastLeafHook hook, void* data);
+
+    // The parts of Search, named as CSearch names them so that the two can be compared.
+    void CutDepth(int moveCount) { plan.CutDepth(moveCount); }
+    void SetContext(int colour, int moveCount);
+    int AlphaBeta(const CBoard& board, int side, CCoordinates move, short ply, int alpha, int beta);
+    int EvaluateLeaf(const CBoard& board, int side) const;
+
+    int GetDepth() const { return plan.GetDepth(); }
+    bool IsExactEndgame() const { return plan.IsExactEndgame(); }
+    int GetColour() const { return plan.GetColour(); }
+
+private:
+    FastSearchContext MakeContext(const std::atomic<bool>& stop) const;
+    SearchResult SearchInParallel(const CBitBoard& root, const int* candidates, int count, const std::atomic<bool>& stop,
+                                  int threadCount) const;
+
+    // Holds the depth and the evaluation switch, kept by the plain search's own rules.
+    CSearch plan;
+    PhaseFactors factors;
+    const FastKernel* kernel;
+    int threads = 1;
+    FastLeafHook leafHook = nullptr;
+    void* leafHookData = nullptr;
+};
+
+// A search as the first move request of a fresh computer player of that level would make it,
+// without the book; the fast counterpart of SearchPosition.
+SearchResult FastSearchPosition(const CBoard& board, int colour, int moveCount, int level,
+                                const std::atomic<bool>& stop, int threads = 1);
