@@ -34,6 +34,8 @@ private:
 CComputerPlayer::CComputerPlayer(int colour, CBoardWnd* owner, int level)
     : CPlayer(colour, owner), search(CSearch::ClampLevel(level))
 {
+    // Every core helps with the deeper searches; the shallow ones end before threads would pay.
+    search.SetThreads(0, 6);
 }
 
 CComputerPlayer::~CComputerPlayer()

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <thread>
 
+#include "engine/FastSearch.h"
 #include "engine/Search.h"
 #include "platform/Event.h"
 #include "players/Player.h"
@@ -56,7 +57,7 @@ private:
     // Stops and joins a running worker; its result is void from then on.
     void StopSearch();
 
-    CSearch search; // move order, depth, the evaluation switch: one game's state
+    CFastSearch search; // the plain search's results on bitboards; depth and evaluation switch: one game's state
     std::thread searchThread;
     CEvent searchDone;
     std::atomic<bool> stopFlag{false};

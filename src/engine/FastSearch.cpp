@@ -19,9 +19,10 @@ int CFastSearch::HardwareThreads()
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
-void CFastSearch::SetThreads(int n)
+void CFastSearch::SetThreads(int n, int fromDepth)
 {
     threads = n <= 0 ? HardwareThreads() : n;
+    parallelFromDepth = fromDepth;
 }
 
 void CFastSearch::SetLeafHook(FastLeafHook hook, void* data)
@@ -60,11 +61,27 @@ int CFastSearch::AlphaBeta(const CBoard& board, int side, CCoordinates move, sho
     return kernel->alphaBeta(c, b.black, b.white, b.empty, side, CBitBoard::Index(move), ply, alpha, beta);
 }
 
-int CFastSearch::EvaluateLeaf(const CBoard& board, int side) const
+int CFastSearch::EvaluateAs(const CBoard& board, int side, bool exact) const
 {
     const CBitBoard b = CBitBoard::FromBoard(board);
-    const FastSearchContext c = MakeContext(kNeverStop);
+    FastSearchContext c = MakeContext(kNeverStop);
+    c.exactEndgame = exact;
     return kernel->evaluate(c, b.black, b.white, b.empty, side);
+}
+
+int CFastSearch::EvaluateLeaf(const CBoard& board, int side) const
+{
+    return EvaluateAs(board, side, plan.IsExactEndgame());
+}
+
+int CFastSearch::Evaluate(const CBoard& board, int side) const
+{
+    return EvaluateAs(board, side, false);
+}
+
+int CFastSearch::EvaluateDiscs(const CBoard& board, int side) const
+{
+    return EvaluateAs(board, side, true);
 }
 
 SearchResult CFastSearch::Search(const CBoard& board, int colour, int moveCount, const std::atomic<bool>& stop)
@@ -81,7 +98,7 @@ SearchResult CFastSearch::Search(const CBoard& board, int colour, int moveCount,
     const int count = kernel->orderMoves(root.Moves(colour), candidates);
 
     const int threadCount = std::min(threads, count - 1);
-    if (threadCount > 1 && leafHook == nullptr)
+    if (threadCount > 1 && plan.GetDepth() >= parallelFromDepth && leafHook == nullptr)
         return SearchInParallel(root, candidates, count, stop, threadCount);
 
     FastSearchContext c = MakeContext(stop);

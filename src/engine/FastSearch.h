@@ -21,8 +21,9 @@ public:
 
     SearchResult Search(const CBoard& board, int colour, int moveCount, const std::atomic<bool>& stop);
 
-    // 1 searches on the calling thread only; 0 means one thread per processor core.
-    void SetThreads(int threads);
+    // 1 searches on the calling thread only; 0 means one thread per processor core. Searches
+    // shallower than fromDepth stay on one thread: they end before extra threads would pay.
+    void SetThreads(int threads, int fromDepth = 0);
     int GetThreads() const { return threads; }
     static int HardwareThreads();
 
@@ -38,6 +39,8 @@ public:
     void SetContext(int colour, int moveCount);
     int AlphaBeta(const CBoard& board, int side, CCoordinates move, short ply, int alpha, int beta);
     int EvaluateLeaf(const CBoard& board, int side) const;
+    int Evaluate(const CBoard& board, int side) const;
+    int EvaluateDiscs(const CBoard& board, int side) const;
 
     int GetDepth() const { return plan.GetDepth(); }
     bool IsExactEndgame() const { return plan.IsExactEndgame(); }
@@ -45,6 +48,7 @@ public:
 
 private:
     FastSearchContext MakeContext(const std::atomic<bool>& stop) const;
+    int EvaluateAs(const CBoard& board, int side, bool exact) const;
     SearchResult SearchInParallel(const CBitBoard& root, const int* candidates, int count, const std::atomic<bool>& stop,
                                   int threadCount) const;
 
@@ -53,6 +57,7 @@ private:
     PhaseFactors factors;
     const FastKernel* kernel;
     int threads = 1;
+    int parallelFromDepth = 0;
     FastLeafHook leafHook = nullptr;
     void* leafHookData = nullptr;
 };

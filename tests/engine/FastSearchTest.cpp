@@ -280,8 +280,11 @@ TEST(FastSearch, EvaluatesLikeThePlainEvaluation)
                     fast.SetContext(p.colour, n);
                     ASSERT_EQ(fast.IsExactEndgame(), exact);
                     for (int side : {CELL_BLACK, CELL_WHITE}) {
-                        EXPECT_EQ(fast.EvaluateLeaf(p.board, side), plain.EvaluateLeaf(p.board, side))
-                            << k->name << " " << p.name << " n=" << n << " side " << side << (exact ? " exact" : "");
+                        const std::string where = std::string(k->name) + " " + p.name + " n=" + std::to_string(n) +
+                                                  " side " + std::to_string(side) + (exact ? " exact" : "");
+                        EXPECT_EQ(fast.EvaluateLeaf(p.board, side), plain.EvaluateLeaf(p.board, side)) << where;
+                        EXPECT_EQ(fast.Evaluate(p.board, side), plain.Evaluate(p.board, side)) << where;
+                        EXPECT_EQ(fast.EvaluateDiscs(p.board, side), plain.EvaluateDiscs(p.board, side)) << where;
                         ++checked;
                     }
                 }
