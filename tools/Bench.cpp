@@ -3,17 +3,23 @@
 #include <cstdint>
 #include <iomanip>
 #include <iostream>
+#include <string>
 
 #include "BenchPositions.h"
+#include "engine/FastSearch.h"
 #include "engine/Search.h"
 
-// Searches the fixed bench positions one after another on this thread. The node total is the
-// search's signature: it changes only when the search's results change. The speed varies with
-// the machine and its load.
-int RunBench(int argc, char**)
+// Searches the fixed bench positions one after another on this thread, with the fast search
+// (or with --plain, the plain one it must agree with). The node total is the search's
+// signature: it changes only when the search's results change, and both searches give the
+// same. The speed varies with the machine and its load.
+int RunBench(int argc, char** argv)
 {
-    if (argc != 0) {
-        std::cerr << "usage: tessaro-cli bench\n";
+    bool plain = false;
+    if (argc == 1 && std::string(argv[0]) == "--plain") {
+        plain = true;
+    } else if (argc != 0) {
+        std::cerr << "usage: tessaro-cli bench [--plain]\n";
         return 2;
     }
     const std::atomic<bool> noStop{false};
@@ -22,7 +28,9 @@ int RunBench(int argc, char**)
     for (const BenchPosition& p : BenchPositions()) {
         const CBoard board = BenchBoard(p);
         const auto start = std::chrono::steady_clock::now();
-        const SearchResult r = SearchPosition(board, p.colour, BenchMoveCount(board), p.level, noStop);
+        // One thread, so that the node count is the same at every run.
+        const SearchResult r = plain ? SearchPosition(board, p.colour, BenchMoveCount(board), p.level, noStop)
+                                     : FastSearchPosition(board, p.colour, BenchMoveCount(board), p.level, noStop, 1);
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         total += r.nodes;
         std::cout << std::left << std::setw(12) << p.name << " " << (p.colour == CELL_BLACK ? "Black" : "White")
@@ -34,6 +42,8 @@ int RunBench(int argc, char**)
         std::cout << "  score " << r.score << "  nodes " << r.nodes << "\n";
     }
     const auto nps = seconds > 0 ? static_cast<std::uint64_t>(static_cast<double>(total) / seconds) : 0;
+    std::cout << (plain ? "plain search" : std::string("fast search, ") + BestFastKernel().name + " kernel")
+              << ", one thread, " << std::fixed << std::setprecision(3) << seconds << " s\n";
     std::cout << "total nodes " << total << "  nodes/s " << nps << "\n";
     return 0;
 }

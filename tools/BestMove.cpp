@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "CliCommon.h"
+#include "engine/FastSearch.h"
 #include "engine/Search.h"
 
 namespace {
@@ -45,7 +46,8 @@ int RunBestMove(int argc, char** argv)
     short black = 0, white = 0;
     board.CountDiscs(black, white);
     const std::atomic<bool> noStop{false};
-    const SearchResult r = SearchPosition(board, colour, black + white - 4, static_cast<int>(level), noStop);
+    // The fast search on one thread: the same move, score and node count as the plain one.
+    const SearchResult r = FastSearchPosition(board, colour, black + white - 4, static_cast<int>(level), noStop, 1);
     std::cout << "bestmove ";
     if (r.pass)
         std::cout << "pass";

@@ -17,7 +17,7 @@ struct Command {
 const Command kCommands[] = {
     {"perft", "perft DEPTH [FILE.lts]   count the positions DEPTH plies ahead", RunPerft},
     {"bestmove", "bestmove [--level N] FILE.lts   the computer's move for the side to move (level 0..9, default 4)", RunBestMove},
-    {"bench", "bench   search the fixed bench positions; the node total is the search's signature", RunBench},
+    {"bench", "bench [--plain]   search the fixed bench positions; the node total is the search's signature", RunBench},
 };
 
 void Usage()
