@@ -74,6 +74,16 @@ void CFile::Close()
         m_read.reset();
     }
     if (m_write) {
+        // QSaveFile::commit reports success even when its final flush was cut short (a full
+        // disk, a file size limit) and then puts the truncated file in place: flush first and
+        // give up on any error, so the target stays as it was.
+        if (!m_write->flush() || m_write->error() != QFileDevice::NoError) {
+            const auto cause = CauseOf(m_write->error());
+            m_write->cancelWriting();
+            m_write->commit(); // removes the temporary file
+            m_write.reset();
+            throw CFileException(cause == CFileException::none ? CFileException::generic : cause, m_path);
+        }
         const bool ok = m_write->commit();
         const auto cause = CauseOf(m_write->error());
         m_write.reset();

@@ -1,0 +1,395 @@
+#include "app/MainDialog.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyle>
+#include <QTimer>
+
+#include "app/DialogUnits.h"
+#include "app/FileTypeRegistration.h"
+#include "app/GraphicModeDialog.h"
+#include "model/LayoutFile.h"
+#include "platform/File.h"
+#include "platform/Profile.h"
+#include "platform/Prompt.h"
+#include "render/GdiBoardWnd.h"
+#include "render/LogListBox.h"
+#include "res/Resource.h"
+#include "res/StringTable.h"
+
+namespace {
+
+const QString kAppearance = QStringLiteral("Appearance");
+
+
+// The height of a horizontal scroll bar, which the window keeps below the log.
+int ScrollBarExtent(const QWidget* w)
+{
+    return w->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, w);
+}
+
+} // namespace
+
+QAction* CMainDialog::AddItem(QAction* item, unsigned id, bool enabled)
+{
+    item->setData(id);
+    item->setEnabled(enabled);
+    // The command runs after the menu has closed, so that a game started from it runs outside
+    // the menu's own event handling. The id is read then: an item may have changed its id.
+    connect(item, &QAction::triggered, this, [this, item] {
+        QMetaObject::invokeMethod(
+            this, [this, id = item->data().toUInt()] { OnCommand(id); }, Qt::QueuedConnection);
+    });
+    return item;
+}
+
+CMainDialog::CMainDialog(QWidget* parent) : CResizableDialog(parent)
+{
+    InitAppResources();
+    setWindowTitle(LoadString(IDS_APP_NAME));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    m_hIcon = QIcon(QStringLiteral(":/tessaro/tessaro.png"));
+
+    // The menu bar of the window; the Game drop-down goes in front when it is initialised.
+    auto* bar = new QMenuBar(this);
+    bar->setNativeMenuBar(false);
+    // Undo Move is grey until a human has moved. Settings and About belong to dialogs of their
+    // own and stay grey until those exist.
+    AddItem(bar->addAction(QStringLiteral("&Settings")), ID_SETTINGS, false);
+    AddItem(bar->addAction(QStringLiteral("&Undo Move")), ID_UNDO_MOVE, false);
+    AddItem(bar->addAction(QStringLiteral("&About...")), ID_ABOUT, false);
+    SetMenuBar(bar);
+
+    // The template: 197 x 241 dialog units below the menu, the board slot at (7, 7) 183 x 183,
+    // the log at (7, 200) 183 x 34.
+    const CDialogUnits du(font());
+    const int top = MenuHeight();
+    resize(du.X(197), top + du.Y(241));
+    m_pLog = new CLogListBox(this);
+    m_pLog->setGeometry(du.Rect(7, 200, 183, 34).translated(0, top));
+    SetDlgItem(IDC_LOG, m_pLog);
+    m_rcBoardSlot = du.Rect(7, 7, 183, 183).translated(0, top);
+
+    SetGameLog(m_pLog);
+    SetGameMenu(this);
+    SetPlayerFactory(&m_factory);
+}
+
+CMainDialog::~CMainDialog()
+{
+    // The players refer to the board window: they go first.
+    DeletePlayers();
+    SetBoardWnd(nullptr);
+}
+
+bool CMainDialog::Create()
+{
+    if (!CResizableDialog::OnCreate())
+        return false;
+    const int mode = Profile::GetProfileInt(kAppearance, QStringLiteral("GLMode"), -1);
+    if (mode != -1) {
+        m_bOpenGL = mode == 1;
+        return true;
+    }
+    CGraphicModeDialog question(this);
+    if (question.exec() != QDialog::Accepted)
+        return false;
+    m_bOpenGL = question.m_nGraphicMode == 0;
+    return true;
+}
+
+void CMainDialog::OnInitDialog()
+{
+    QMenuBar* const bar = MenuBar();
+    QMenu* const game = LoadGameMenu();
+    bar->insertMenu(bar->actions().value(0), game);
+    m_pGameMenu = game;
+    DrawMenuBar();
+
+    setWindowIcon(m_hIcon);
+
+    CreateBoardWnd();
+    m_pBoardWnd->setParent(this);
+    m_pBoardWnd->setGeometry(m_rcBoardSlot);
+    SetDlgItem(IDC_BOARD, m_pBoardWnd);
+    SetBoardWnd(m_pBoardWnd);
+    m_pBoardWnd->PreSubclassWindow();
+    m_pBoardWnd->show();
+
+    m_playersSettings.Exchange(true);
+    m_networkSettings.Exchange(true);
+    m_pBoardWnd->ExchangeAppearance(true);
+
+    if (auto* gdi = dynamic_cast<CGdiBoardWnd*>(m_pBoardWnd)) {
+        gdi->RebuildTools();
+        TrimBoard();
+        m_nMinWidth = width();
+        m_nMinHeight = height();
+        ApplyMinTrackSize();
+        // Lets the window manager offer the same whole steps while the user drags.
+        setBaseSize(m_nMinWidth, m_nMinHeight);
+        setSizeIncrement(8, 8);
+    }
+
+    AddAnchor(IDC_BOARD, ANCHOR_SIZE_X | ANCHOR_SIZE_Y);
+    AddAnchor(IDC_LOG, ANCHOR_SIZE_X | ANCHOR_MOVE_Y);
+}
+
+// ---- The board view: the one place that decides which renderer is made. ----
+void CMainDialog::CreateBoardWnd()
+{
+    // The 3D view is not part of this build yet: both choices show the flat board, and the
+    // stored mode stays what the user chose.
+    m_pBoardWnd = new CGdiBoardWnd(this);
+}
+
+int CMainDialog::DoModal()
+{
+    if (!Create())
+        return -1;
+    OnInitDialog();
+    return exec();
+}
+
+void CMainDialog::TrimBoard()
+{
+    auto* gdi = dynamic_cast<CGdiBoardWnd*>(m_pBoardWnd);
+    if (!gdi)
+        return;
+    const int rem = gdi->FitWindow();
+    if (rem == 0)
+        return;
+    QSize w = size();
+    QRect l = m_pLog->geometry();
+    w.rwidth() -= rem;
+    l.setWidth(l.width() - rem);
+    const int d = w.height() - (l.y() + l.height()) - ScrollBarExtent(this);
+    if (d != 0)
+        w.rheight() -= d;
+    resize(w);
+    m_pLog->setGeometry(l);
+}
+
+QSize CMainDialog::OnSizing(QSize proposed)
+{
+    if (m_nMinWidth == 0 || !dynamic_cast<CGdiBoardWnd*>(m_pBoardWnd))
+        return proposed;
+    // Width and height grow together in whole steps of 8, one pixel per column of the board.
+    int extra = proposed.height() - m_nMinHeight;
+    const int rem = extra % 8;
+    if (rem < 4)
+        extra -= rem;
+    else
+        extra += 8 - rem;
+    if (extra < 0)
+        extra = 0;
+    return QSize(m_nMinWidth + extra, m_nMinHeight + extra);
+}
+
+QMenu* CMainDialog::LoadGameMenu()
+{
+    auto* game = new QMenu(LoadString(IDS_MENU_GAME), MenuBar());
+    AddItem(game->addAction(QStringLiteral("&New Game")), ID_NEW_GAME);
+    AddItem(game->addAction(QStringLiteral("Play &Layout...")), ID_PLAY_LAYOUT);
+    game->addSeparator();
+    // Layout editing comes with its own window mode; until then its entries are grey.
+    QMenu* edit = game->addMenu(QStringLiteral("&Edit Layout"));
+    AddItem(edit->addAction(QStringLiteral("&New")), ID_EDIT_LAYOUT_NEW, false);
+    AddItem(edit->addAction(QStringLiteral("&Current")), ID_EDIT_LAYOUT_CURRENT, false);
+    AddItem(edit->addAction(QStringLiteral("&Saved...")), ID_EDIT_LAYOUT_SAVED, false);
+    AddItem(game->addAction(QStringLiteral("&Save Layout...")), ID_SAVE_LAYOUT);
+    return game;
+}
+
+void CMainDialog::OnCommand(unsigned id)
+{
+    QAction* const item = FindMenuItem(id);
+    if (item && !item->isEnabled())
+        return;
+    switch (id) {
+    case ID_NEW_GAME: PlayGame(StartNew); break;
+    case ID_STOP_PLAYING: StopPlaying(); break;
+    case ID_PLAY_LAYOUT: PlayGame(StartFromFile); break;
+    case ID_SAVE_LAYOUT: OnSaveLayout(); break;
+    case ID_UNDO_MOVE: UndoMove(); break;
+    default: break;
+    }
+}
+
+void CMainDialog::OnSaveLayout()
+{
+    QString path;
+    if (AskLayoutFile(path, true))
+        SaveLayout(path);
+}
+
+QAction* CMainDialog::FindMenuItem(unsigned id) const
+{
+    QMenuBar* const bar = MenuBar();
+    if (!bar)
+        return nullptr;
+    QList<QAction*> pending = bar->actions();
+    while (!pending.isEmpty()) {
+        QAction* const a = pending.takeFirst();
+        if (!a->isSeparator() && !a->menu() && a->data().toUInt() == id)
+            return a;
+        if (a->menu())
+            pending += a->menu()->actions();
+    }
+    return nullptr;
+}
+
+void CMainDialog::ModifyMenuItem(unsigned id, unsigned newId, const QString& text)
+{
+    if (QAction* const a = FindMenuItem(id)) {
+        a->setData(newId);
+        a->setText(text);
+    }
+}
+
+void CMainDialog::EnableMenuItem(unsigned id, bool enable)
+{
+    if (QAction* const a = FindMenuItem(id))
+        a->setEnabled(enable);
+}
+
+void CMainDialog::DrawMenuBar()
+{
+    if (QMenuBar* const bar = MenuBar())
+        bar->update();
+}
+
+QStringList CMainDialog::LayoutFileFilters()
+{
+    // Description and pattern pairs separated by bars, ended by an empty pair.
+    const QStringList parts =
+        (LoadString(IDS_LAYOUT_FILTER) + LoadString(IDS_ALL_FILES_FILTER)).split(QLatin1Char('|'));
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size() && !parts[i].isEmpty(); i += 2) {
+        const QString& text = parts[i];
+        QString pattern = parts[i + 1];
+        pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
+        // The dialog reads the patterns from the text's last parentheses.
+        if (text.endsWith(QLatin1Char('(') + pattern + QLatin1Char(')')))
+            filters << text;
+        else
+            filters << text + QStringLiteral(" (") + pattern + QLatin1Char(')');
+    }
+    return filters;
+}
+
+bool CMainDialog::AskLayoutFile(QString& path, bool save)
+{
+    QFileDialog dialog(this);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(LoadString(IDS_LAYOUT_EXT).mid(1));
+    dialog.setNameFilters(LayoutFileFilters());
+    dialog.selectFile(LoadString(IDS_LAYOUT_UNTITLED));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    path = QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
+    return true;
+}
+
+bool CMainDialog::SaveLayout(const QString& path)
+{
+    // The file is written beside its target and replaces it only when complete, so a failed
+    // save leaves what was there.
+    CFile file;
+    try {
+        CFileException error(CFileException::none);
+        if (!file.Open(path, CFile::modeCreateWrite, &error))
+            throw error;
+        const short side = m_nSideToMove == NoSide ? short(0) : m_nSideToMove;
+        const auto bytes = LayoutFile::Encode(m_pBoardWnd->Board(), side);
+        file.Write(bytes.data(), qint64(bytes.size()));
+        file.Close();
+        return true;
+    } catch (const CFileException&) {
+        file.Abort();
+        AfxMessageBox(LoadString(IDS_SAVE_LAYOUT_FAILED), MB_OK | MB_ICONHAND, this);
+        return false;
+    }
+}
+
+void CMainDialog::RepaintMainWindow()
+{
+    update();
+    if (m_pBoardWnd)
+        m_pBoardWnd->update();
+}
+
+void CMainDialog::showEvent(QShowEvent* event)
+{
+    CResizableDialog::showEvent(event);
+    QTimer::singleShot(0, this, [this] { ContinueModal(); });
+}
+
+void CMainDialog::ContinueModal()
+{
+    if (m_strFileToOpen.isEmpty() || !isVisible())
+        return;
+    const QString path = m_strFileToOpen;
+    const bool ok = LoadLayout(path);
+    m_strFileToOpen.clear(); // tried once, whatever came of it
+    if (ok) {
+        m_nWhoBegins = m_nSideToMove;
+        QCoreApplication::postEvent(this, new QEvent(WM_PLAY_STARTUP_FILE));
+    }
+}
+
+bool CMainDialog::event(QEvent* event)
+{
+    if (event->type() == WM_PLAY_STARTUP_FILE) {
+        PlayGame(StartFromBoard);
+        return true;
+    }
+    return CResizableDialog::event(event);
+}
+
+void CMainDialog::closeEvent(QCloseEvent* event)
+{
+    if (m_bEnded) {
+        CResizableDialog::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    Close(true);
+}
+
+void CMainDialog::reject()
+{
+    Close(true);
+}
+
+void CMainDialog::accept() {}
+
+void CMainDialog::Close(bool ask)
+{
+    if (m_bClosing)
+        return;
+    if (ask && AfxMessageBox(LoadString(IDS_EXIT_PROGRAM), MB_YESNO | MB_ICONQUESTION, this) != IDYES)
+        return;
+    m_bClosing = true;
+    StopPlaying();
+    // From here the window has no menu; a game that unwinds leaves it alone.
+    if (QMenuBar* const bar = MenuBar()) {
+        bar->hide();
+        SetMenuBar(nullptr);
+    }
+    m_playersSettings.Exchange(false);
+    m_networkSettings.Exchange(false);
+    if (m_pBoardWnd)
+        m_pBoardWnd->ExchangeAppearance(false);
+    Profile::WriteProfileInt(kAppearance, QStringLiteral("GLMode"), m_bOpenGL ? 1 : 0);
+    Profile::Flush();
+    m_bEnded = true;
+    QDialog::done(IDOK);
+}

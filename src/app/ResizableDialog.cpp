@@ -1,0 +1,150 @@
+#include "app/ResizableDialog.h"
+
+#include <QMenuBar>
+#include <QResizeEvent>
+#include <QSizeGrip>
+#include <QStyle>
+#include <QTimer>
+
+CResizableDialog::CResizableDialog(QWidget* parent) : QDialog(parent)
+{
+    m_pGrip = new QSizeGrip(this);
+    const int cx = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    m_pGrip->setFixedSize(cx, cx);
+}
+
+CResizableDialog::~CResizableDialog() = default;
+
+void CResizableDialog::AddAnchor(unsigned itemId, unsigned flags)
+{
+    flags &= 0xFFFF;
+    if (flags != 0)
+        m_anchors.push_back(static_cast<std::uint32_t>(flags << 16 | (itemId & 0xFFFF)));
+}
+
+void CResizableDialog::SetDlgItem(unsigned itemId, QWidget* control)
+{
+    m_items.insert(itemId & 0xFFFF, control);
+}
+
+QWidget* CResizableDialog::GetDlgItem(unsigned itemId) const
+{
+    return m_items.value(itemId & 0xFFFF).data();
+}
+
+void CResizableDialog::SetMenuBar(QMenuBar* bar)
+{
+    if (m_pMenuBar && m_pMenuBar != bar)
+        m_pMenuBar->deleteLater();
+    m_pMenuBar = bar;
+    if (bar) {
+        bar->setParent(this);
+        bar->setGeometry(0, 0, width(), MenuHeight());
+        bar->show();
+    }
+}
+
+int CResizableDialog::MenuHeight() const
+{
+    return m_pMenuBar ? m_pMenuBar->sizeHint().height() : 0;
+}
+
+bool CResizableDialog::GripperVisible() const
+{
+    return !m_pGrip->isHidden();
+}
+
+bool CResizableDialog::OnCreate()
+{
+    m_nMinWidth = width();
+    m_nMinHeight = height();
+    ApplyMinTrackSize();
+    return true;
+}
+
+void CResizableDialog::OnDestroy()
+{
+    m_nLastCx = m_nLastCy = m_nMinWidth = m_nMinHeight = 0;
+    m_anchors.clear();
+}
+
+void CResizableDialog::ApplyMinTrackSize()
+{
+    if (m_nMinWidth != 0)
+        setMinimumSize(m_nMinWidth, m_nMinHeight);
+}
+
+void CResizableDialog::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (isMinimized())
+        return;
+    const int cx = event->size().width(), cy = event->size().height();
+    if (m_nLastCx != 0) {
+        const int dx = cx - m_nLastCx, dy = cy - m_nLastCy;
+        for (const std::uint32_t entry : m_anchors) {
+            const unsigned flags = entry >> 16;
+            QWidget* const control = GetDlgItem(entry & 0xFFFF);
+            if (flags == 0 || !control)
+                continue;
+            QRect r = control->geometry();
+            if (flags & ANCHOR_SIZE_X)
+                r.setWidth(r.width() + dx);
+            else if (flags & ANCHOR_MOVE_X)
+                r.translate(dx, 0);
+            else if (flags & ANCHOR_HALF_X)
+                r.translate(dx / 2, 0);
+            if (flags & ANCHOR_SIZE_Y)
+                r.setHeight(r.height() + dy);
+            else if (flags & ANCHOR_MOVE_Y)
+                r.translate(0, dy);
+            else if (flags & ANCHOR_HALF_Y)
+                r.translate(0, dy / 2);
+            control->setGeometry(r);
+            control->update();
+        }
+    }
+    m_nLastCx = cx;
+    m_nLastCy = cy;
+    if (m_pMenuBar)
+        m_pMenuBar->setGeometry(0, 0, cx, MenuHeight());
+    PlaceGripper();
+
+    const QSize wanted = OnSizing(event->size());
+    if (wanted != event->size())
+        RequestSize(wanted);
+    else
+        m_requested = QSize();
+}
+
+void CResizableDialog::RequestSize(QSize size)
+{
+    // A window manager that keeps its own size would otherwise be asked again and again.
+    if (size == m_requested && this->size() == m_refusedFrom)
+        return;
+    m_requested = size;
+    m_refusedFrom = this->size();
+    QTimer::singleShot(0, this, [this, size] {
+        if (this->size() != size)
+            resize(size);
+    });
+}
+
+void CResizableDialog::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        PlaceGripper();
+}
+
+void CResizableDialog::PlaceGripper()
+{
+    const bool show = m_bShowGripper && !isMaximized();
+    if (show) {
+        const QSize s = m_pGrip->size();
+        m_rcGripper = QRect(width() - s.width(), height() - s.height(), s.width(), s.height());
+        m_pGrip->setGeometry(m_rcGripper);
+        m_pGrip->raise();
+    }
+    m_pGrip->setVisible(show);
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <QDialog>
+#include <QHash>
+#include <QMenuBar>
+#include <QPointer>
+#include <QRect>
+
+class QSizeGrip;
+
+// A dialog whose registered controls follow its edges when it is resized, with a size grip
+// in the lower right corner and a minimum size (by default the size it was created with).
+// Controls are registered by dialog item id.
+class CResizableDialog : public QDialog {
+    Q_OBJECT
+public:
+    // Anchor flags; within each axis the first that is set wins, in this order.
+    enum : unsigned {
+        ANCHOR_SIZE_X = 4,    // the right edge follows the window's width
+        ANCHOR_MOVE_X = 1,    // the control moves right with it
+        ANCHOR_HALF_X = 0x10, // ... by half as much
+        ANCHOR_SIZE_Y = 8,
+        ANCHOR_MOVE_Y = 2,
+        ANCHOR_HALF_Y = 0x20,
+    };
+
+    explicit CResizableDialog(QWidget* parent = nullptr);
+    ~CResizableDialog() override;
+
+    void AddAnchor(unsigned itemId, unsigned flags);
+    void SetDlgItem(unsigned itemId, QWidget* control);
+    QWidget* GetDlgItem(unsigned itemId) const;
+
+    // The menu bar runs along the top edge; the controls are placed below it. Null removes it.
+    void SetMenuBar(QMenuBar* bar);
+    QMenuBar* MenuBar() const { return m_pMenuBar; }
+    int MenuHeight() const;
+
+    int MinWidth() const { return m_nMinWidth; }
+    int MinHeight() const { return m_nMinHeight; }
+    const std::vector<std::uint32_t>& Anchors() const { return m_anchors; }
+    QRect GripperRect() const { return m_rcGripper; }
+    bool GripperVisible() const;
+
+protected:
+    // When the window is made: its size becomes the minimum. False refuses the window.
+    virtual bool OnCreate();
+    // The size the window takes for a proposed size; the default takes it as it is.
+    virtual QSize OnSizing(QSize proposed) { return proposed; }
+    // The window is going away: forget sizes and anchors.
+    void OnDestroy();
+    // Makes m_nMinWidth x m_nMinHeight the smallest size the user can drag to.
+    void ApplyMinTrackSize();
+
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+    int m_nMinWidth = 0;
+    int m_nMinHeight = 0;
+    int m_nLastCx = 0;
+    int m_nLastCy = 0;
+    std::vector<std::uint32_t> m_anchors;
+    bool m_bShowGripper = true;
+    QRect m_rcGripper;
+
+private:
+    void PlaceGripper();
+    void RequestSize(QSize size);
+
+    QHash<unsigned, QPointer<QWidget>> m_items;
+    QPointer<QMenuBar> m_pMenuBar;
+    QSizeGrip* m_pGrip = nullptr;
+    QSize m_requested;   // a size asked for and not yet seen
+    QSize m_refusedFrom; // the size the window had when that request was made
+};

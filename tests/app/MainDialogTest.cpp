@@ -1,0 +1,615 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include <csignal>
+#include <sys/resource.h>
+
+#include <QAction>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "AppTestSupport.h"
+#include "app/GraphicModeDialog.h"
+#include "app/MainDialog.h"
+#include "model/LayoutFile.h"
+#include "platform/Profile.h"
+#include "render/GdiBoardWnd.h"
+#include "render/LogListBox.h"
+#include "res/Resource.h"
+
+namespace {
+
+CCoordinates Sq(const char* name)
+{
+    return CCoordinates(name[0] - 'A' + 1, name[1] - '0');
+}
+
+QByteArray Layout(const CBoard& board, short side)
+{
+    const auto bytes = LayoutFile::Encode(board, side);
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), int(bytes.size()));
+}
+
+// Answers the next file dialog with a path and records what it offered.
+struct FileDialogSeen {
+    QStringList filters;
+    QString suffix;
+    QStringList preselected;
+    QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+    bool seen = false;
+};
+
+void AnswerFileDialog(const QString& path, FileDialogSeen* seen = nullptr, QWidget* skip = nullptr)
+{
+    OnNextModal(
+        [=](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(dialog, nullptr) << "expected a file dialog";
+            if (seen) {
+                seen->seen = true;
+                seen->filters = dialog->nameFilters();
+                seen->suffix = dialog->defaultSuffix();
+                seen->preselected = dialog->selectedFiles();
+                seen->mode = dialog->acceptMode();
+            }
+            if (path.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            // Typed into the name field, as a user would: selectFile() can be overtaken by the
+            // dialog's own preselection once it has read the folder.
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            name->setText(path);
+            QMetaObject::invokeMethod(dialog, "accept");
+        },
+        skip);
+}
+
+struct MainDialogTest : ::testing::Test {
+    MainDialogTest()
+    {
+        Profile::RemoveAll();
+        Profile::WriteProfileInt("Appearance", "GLMode", 0);
+        Profile::WriteProfileInt("Appearance", "SpeedGDI", 200); // flips without delay
+        dlg = std::make_unique<CMainDialog>();
+    }
+    ~MainDialogTest() override
+    {
+        dlg.reset();
+        Profile::RemoveAll();
+    }
+
+    void Open(bool twoHumans = true)
+    {
+        ASSERT_TRUE(dlg->Create());
+        dlg->OnInitDialog();
+        if (twoHumans)
+            dlg->PlayersSettings().m_nWhiteKind = KIND_HUMAN;
+        dlg->show();
+        QApplication::processEvents();
+    }
+
+    CGdiBoardWnd* Board() { return static_cast<CGdiBoardWnd*>(dlg->BoardWnd()); }
+    void Click(const char* square)
+    {
+        const CCoordinates c = Sq(square);
+        const QPoint p = Board()->SquareRect(Board()->BoardRect(), c.x, c.y).center();
+        QTest::mouseClick(Board(), Qt::LeftButton, {}, p);
+    }
+    QString TopLine() { return dlg->LogList()->count() ? dlg->LogList()->item(0)->text() : QString(); }
+    QStringList Lines()
+    {
+        QStringList out;
+        for (int i = 0; i < dlg->LogList()->count(); ++i)
+            out << dlg->LogList()->item(i)->text();
+        return out;
+    }
+    // Runs f from inside the game once cond holds; a game that never gets there is stopped
+    // so that the test fails instead of hanging.
+    void When(std::function<bool()> cond, std::function<void()> f)
+    {
+        auto* timer = new QTimer;
+        auto* clock = new QElapsedTimer;
+        clock->start();
+        QObject::connect(timer, &QTimer::timeout, [=, this] {
+            const bool ready = cond();
+            if (!ready && clock->elapsed() < 10000)
+                return;
+            timer->stop();
+            timer->deleteLater();
+            delete clock;
+            if (ready) {
+                f();
+            } else {
+                ADD_FAILURE() << "the game never reached the expected state";
+                dlg->StopPlaying();
+            }
+        });
+        timer->start(10);
+    }
+    // The human of this side waits for a click.
+    std::function<bool()> HumanWaits(short side)
+    {
+        return [this, side] { return dlg->IsGameRunning() && dlg->SideToMove() == side && dlg->AcceptsClick(); };
+    }
+    bool Enabled(unsigned id)
+    {
+        QAction* a = dlg->FindMenuItem(id);
+        return a && a->isEnabled();
+    }
+
+    QTemporaryDir dir;
+    CScriptedPrompt prompt;
+    std::unique_ptr<CMainDialog> dlg;
+};
+
+TEST_F(MainDialogTest, MenusCarryTheirTextsAndIds)
+{
+    Open();
+    const QList<QAction*> bar = dlg->MenuBar()->actions();
+    ASSERT_EQ(bar.size(), 4);
+    EXPECT_EQ(bar[0]->text(), "&Game");
+    EXPECT_EQ(bar[0]->menu(), dlg->GameMenu());
+    EXPECT_EQ(bar[1]->text(), "&Settings");
+    EXPECT_EQ(bar[2]->text(), "&Undo Move");
+    EXPECT_EQ(bar[3]->text(), "&About...");
+
+    struct {
+        unsigned id;
+        const char* text;
+        bool enabled;
+    } items[] = {
+        {ID_NEW_GAME, "&New Game", true},
+        {ID_PLAY_LAYOUT, "Play &Layout...", true},
+        {ID_EDIT_LAYOUT_NEW, "&New", false},
+        {ID_EDIT_LAYOUT_CURRENT, "&Current", false},
+        {ID_EDIT_LAYOUT_SAVED, "&Saved...", false},
+        {ID_SAVE_LAYOUT, "&Save Layout...", true},
+        {ID_SETTINGS, "&Settings", false},
+        {ID_UNDO_MOVE, "&Undo Move", false},
+        {ID_ABOUT, "&About...", false},
+    };
+    for (const auto& i : items) {
+        QAction* a = dlg->FindMenuItem(i.id);
+        ASSERT_NE(a, nullptr) << i.id;
+        EXPECT_EQ(a->text(), i.text) << i.id;
+        EXPECT_EQ(a->isEnabled(), i.enabled) << i.id;
+    }
+    // New Game, Play Layout..., a separator, the Edit Layout submenu, Save Layout...
+    const QList<QAction*> game = dlg->GameMenu()->actions();
+    ASSERT_EQ(game.size(), 5);
+    EXPECT_TRUE(game[2]->isSeparator());
+    ASSERT_NE(game[3]->menu(), nullptr);
+    EXPECT_EQ(game[3]->text(), "&Edit Layout");
+}
+
+TEST_F(MainDialogTest, MenuFollowsTheGame)
+{
+    Open();
+    struct {
+        bool stop = false, newGame = true, layout = true, undoBefore = true, undoAfter = false;
+        QString stopText, top;
+    } seen;
+    When(HumanWaits(0), [&] {
+        seen.stop = dlg->FindMenuItem(ID_STOP_PLAYING) != nullptr;
+        seen.stopText = seen.stop ? dlg->FindMenuItem(ID_STOP_PLAYING)->text() : QString();
+        seen.newGame = dlg->FindMenuItem(ID_NEW_GAME) != nullptr;
+        seen.layout = Enabled(ID_PLAY_LAYOUT);
+        seen.undoBefore = Enabled(ID_UNDO_MOVE);
+        Click("D3");
+        When(HumanWaits(1), [&] {
+            seen.undoAfter = Enabled(ID_UNDO_MOVE);
+            seen.top = TopLine();
+            // Through the menu item, as the user would.
+            dlg->FindMenuItem(ID_STOP_PLAYING)->trigger();
+        });
+    });
+    // The menu item's command runs from the event loop; the whole game runs inside it.
+    dlg->FindMenuItem(ID_NEW_GAME)->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(!seen.top.isEmpty() && !dlg->IsInGame(), 10000);
+
+    EXPECT_TRUE(seen.stop);
+    EXPECT_EQ(seen.stopText, "Stop Playing");
+    EXPECT_FALSE(seen.newGame);
+    EXPECT_FALSE(seen.layout);
+    EXPECT_FALSE(seen.undoBefore);
+    EXPECT_TRUE(seen.undoAfter);
+    EXPECT_EQ(seen.top, "White is thinking...");
+
+    EXPECT_EQ(TopLine(), "The game has been interrupted.");
+    ASSERT_NE(dlg->FindMenuItem(ID_NEW_GAME), nullptr);
+    EXPECT_EQ(dlg->FindMenuItem(ID_NEW_GAME)->text(), "New Game");
+    EXPECT_EQ(dlg->FindMenuItem(ID_STOP_PLAYING), nullptr);
+    EXPECT_TRUE(Enabled(ID_PLAY_LAYOUT));
+    EXPECT_FALSE(Enabled(ID_UNDO_MOVE));
+}
+
+TEST_F(MainDialogTest, ComputerAgainstComputerPlaysToTheResult)
+{
+    Open(false);
+    dlg->PlayersSettings().m_nBlackKind = KIND_COMPUTER;
+    dlg->PlayersSettings().m_nBlackLevel = 1;
+    dlg->PlayersSettings().m_nWhiteKind = KIND_COMPUTER;
+    dlg->PlayersSettings().m_nWhiteLevel = 1;
+    dlg->OnCommand(ID_NEW_GAME);
+
+    const QStringList lines = Lines();
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_EQ(lines.last(), "The game has started.");
+    EXPECT_EQ(lines[lines.size() - 2], "Black is thinking...");
+    EXPECT_TRUE(lines[lines.size() - 3].startsWith("1. Black at ")) << lines[lines.size() - 3].toStdString();
+    EXPECT_TRUE(lines.first().startsWith("The end of the game.") || lines.first() == "The game ended in a draw.")
+        << lines.first().toStdString();
+    EXPECT_FALSE(dlg->IsGameRunning());
+}
+
+TEST_F(MainDialogTest, EscAsksBeforeClosingAndEnterDoesNothing)
+{
+    Open();
+    prompt.answers = {IDNO};
+    QTest::keyClick(dlg.get(), Qt::Key_Escape);
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].first, "Exit program?");
+    EXPECT_EQ(prompt.asked[0].second, unsigned(MB_YESNO | MB_ICONQUESTION));
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(Profile::GetProfileInt("Players", "White", -7), -7) << "nothing stored after No";
+
+    QTest::keyClick(dlg.get(), Qt::Key_Return);
+    QTest::keyClick(dlg.get(), Qt::Key_Enter);
+    EXPECT_EQ(prompt.asked.size(), 1u);
+    EXPECT_TRUE(dlg->isVisible());
+}
+
+TEST_F(MainDialogTest, OrderlyExitStoresEverySetting)
+{
+    Open();
+    dlg->PlayersSettings().m_nBlackLevel = 7;
+    dlg->NetworkSettings().m_nPort = 4321;
+    dlg->BoardWnd()->SetAnimation(3, 90);
+    dlg->BoardWnd()->SetShowMoves(false);
+    prompt.answers = {IDYES};
+    dlg->close();
+
+    EXPECT_EQ(prompt.asked.size(), 1u);
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(dlg->result(), int(IDOK));
+    EXPECT_EQ(dlg->MenuBar(), nullptr);
+    EXPECT_EQ(Profile::GetProfileInt("Players", "White", -1), KIND_HUMAN);
+    EXPECT_EQ(Profile::GetProfileInt("Players", "BlackLevel", -1), 7);
+    EXPECT_EQ(Profile::GetProfileInt("Network", "Port", -1), 4321);
+    EXPECT_EQ(Profile::GetProfileString("Network", "Address"), "loopback");
+    EXPECT_EQ(Profile::GetProfileInt("Appearance", "AccuracyGDI", -1), 3);
+    EXPECT_EQ(Profile::GetProfileInt("Appearance", "SpeedGDI", -1), 90);
+    EXPECT_EQ(Profile::GetProfileInt("Appearance", "ShowMoves", -1), 0);
+    EXPECT_EQ(Profile::GetProfileInt("Appearance", "GLMode", -1), 0);
+    QByteArray colours;
+    ASSERT_TRUE(Profile::GetProfileBinary("Appearance", "ColorsGDI", colours));
+    EXPECT_EQ(colours.size(), 40);
+    EXPECT_TRUE(QFile::exists(Profile::StorePath()));
+
+    // A second request once closing has begun is ignored.
+    dlg->Close(true);
+    EXPECT_EQ(prompt.asked.size(), 1u);
+}
+
+TEST_F(MainDialogTest, ClosingDuringAGameInterruptsItAndStillStores)
+{
+    Open();
+    prompt.answers = {IDYES};
+    When(HumanWaits(0), [&] { dlg->close(); });
+    dlg->OnCommand(ID_NEW_GAME);
+
+    EXPECT_EQ(TopLine(), "The game has been interrupted.");
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_FALSE(dlg->IsGameRunning());
+    EXPECT_EQ(Profile::GetProfileInt("Appearance", "GLMode", -1), 0);
+    EXPECT_EQ(Profile::GetProfileInt("Players", "White", -1), KIND_HUMAN);
+}
+
+TEST_F(MainDialogTest, SavedLayoutIsSixtyNineBytesInColumnOrder)
+{
+    Open();
+    CBoard& board = dlg->BoardWnd()->Board();
+    board.SetInitial(-1);
+    board.SetCell(Sq("A2"), CELL_BLACK);
+    board.SetCell(Sq("B1"), CELL_WHITE);
+    board.SetCell(Sq("H8"), CELL_WHITE);
+    board.SetCell(Sq("C3"), CELL_AVAILABLE);
+    const QString path = dir.filePath("a.lts");
+    ASSERT_TRUE(dlg->SaveLayout(path));
+
+    QByteArray expected("Tes\0\0", 5);
+    expected += QByteArray(64, '\0');
+    expected[5 + 1] = 1;           // A2: column A, row 2
+    expected[5 + 8] = 2;           // B1
+    expected[5 + 63] = 2;          // H8
+    EXPECT_EQ(ReadAll(path), expected); // the mark on C3 went out as empty
+    EXPECT_TRUE(prompt.asked.empty());
+
+    // An empty board with Black to begin: the magic, 00 00 and 64 zero bytes.
+    board.SetInitial(-1);
+    ASSERT_TRUE(dlg->SaveLayout(path));
+    EXPECT_EQ(ReadAll(path), QByteArray("Tes\0\0", 5) + QByteArray(64, '\0'));
+}
+
+TEST_F(MainDialogTest, SaveLayoutDuringAGameStoresTheSideToMove)
+{
+    Open();
+    const QString path = dir.filePath("mid.lts");
+    FileDialogSeen seen;
+    When(HumanWaits(0), [&] {
+        Click("D3"); // Black moves; White's turn now
+        When(HumanWaits(1), [&] {
+            AnswerFileDialog(path, &seen, dlg.get());
+            dlg->OnCommand(ID_SAVE_LAYOUT);
+            dlg->OnCommand(ID_STOP_PLAYING);
+        });
+    });
+    dlg->OnCommand(ID_NEW_GAME);
+
+    EXPECT_TRUE(seen.seen);
+    EXPECT_EQ(seen.mode, QFileDialog::AcceptSave);
+    EXPECT_EQ(seen.filters, QStringList({"Tessaro Layout Files(*.lts)", "All Files (*.*)"}));
+    EXPECT_EQ(seen.suffix, "lts");
+    ASSERT_EQ(seen.preselected.size(), 1);
+    EXPECT_EQ(QFileInfo(seen.preselected[0]).completeBaseName(), "Untitled");
+
+    const QByteArray bytes = ReadAll(path);
+    ASSERT_EQ(bytes.size(), 69);
+    EXPECT_EQ(bytes.mid(0, 5), QByteArray("Tes\1\0", 5));
+    CBoard expected;
+    expected.SetInitial(0);
+    expected.PlaceDisc(Sq("D3"), CELL_BLACK);
+    expected.SetCell(Sq("D4"), CELL_BLACK);
+    EXPECT_EQ(bytes, Layout(expected, 1));
+}
+
+TEST_F(MainDialogTest, AFailedSaveKeepsTheOldFileAndSaysSo)
+{
+    Open();
+    const QString path = dir.filePath("keep.lts");
+    const QByteArray old = "an older layout that must survive";
+    ASSERT_TRUE(WriteAll(path, old));
+
+    // Writes beyond 16 bytes fail (EFBIG) for this process while the limit holds.
+    struct rlimit saved {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 16;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool ok = dlg->SaveLayout(path);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(ReadAll(path), old);
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].first, "Failed to save the layout.");
+    EXPECT_EQ(prompt.asked[0].second & 0xF0, unsigned(MB_ICONHAND));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"keep.lts"})) << "no temporary file left";
+
+    // A folder that does not exist fails the same way.
+    EXPECT_FALSE(dlg->SaveLayout(dir.filePath("missing/x.lts")));
+    EXPECT_EQ(prompt.asked.size(), 2u);
+}
+
+TEST_F(MainDialogTest, PlayLayoutWithAForeignFileStartsANewGame)
+{
+    Open();
+    const QString path = dir.filePath("foreign.lts");
+    QByteArray bytes = Layout(CBoard(), 1);
+    bytes[0] = 'X';
+    ASSERT_TRUE(WriteAll(path, bytes));
+    dlg->BoardWnd()->Board().SetInitial(-1);
+
+    FileDialogSeen seen;
+    struct {
+        short side = -5, moves = -5;
+        bool initial = false;
+    } in;
+    AnswerFileDialog(path, &seen, dlg.get());
+    When(HumanWaits(0), [&] {
+        in.side = dlg->SideToMove();
+        in.moves = dlg->GetMoveCount();
+        CBoard start;
+        start.SetInitial(0);
+        start.MarkAvailableMoves(CELL_BLACK);
+        in.initial = dlg->BoardWnd()->Board() == start;
+        dlg->OnCommand(ID_STOP_PLAYING);
+    });
+    dlg->OnCommand(ID_PLAY_LAYOUT);
+
+    EXPECT_TRUE(seen.seen);
+    EXPECT_EQ(seen.mode, QFileDialog::AcceptOpen);
+    EXPECT_EQ(in.side, 0);
+    EXPECT_EQ(in.moves, 0);
+    EXPECT_TRUE(in.initial);
+    EXPECT_TRUE(prompt.asked.empty());
+    EXPECT_EQ(Lines().last(), "The game has started.");
+}
+
+TEST_F(MainDialogTest, CancellingPlayLayoutStartsNothing)
+{
+    Open();
+    AnswerFileDialog(QString(), nullptr, dlg.get());
+    dlg->OnCommand(ID_PLAY_LAYOUT);
+    EXPECT_FALSE(dlg->IsGameRunning());
+    EXPECT_EQ(dlg->LogList()->count(), 0);
+    EXPECT_TRUE(Enabled(ID_NEW_GAME));
+    EXPECT_TRUE(Enabled(ID_PLAY_LAYOUT));
+}
+
+TEST_F(MainDialogTest, CommandLineFileIsPlayedOnceTheWindowShows)
+{
+    CBoard position;
+    position.SetInitial(0);
+    position.PlaceDisc(Sq("D3"), CELL_BLACK);
+    position.SetCell(Sq("D4"), CELL_BLACK);
+    const QString path = dir.filePath("start.lts");
+    ASSERT_TRUE(WriteAll(path, Layout(position, 1)));
+    dlg->m_strFileToOpen = path;
+
+    struct {
+        bool running = false;
+        short side = -5, moves = -5;
+        QString top;
+        bool sameBoard = false;
+    } in;
+    When(HumanWaits(1), [&] {
+        in.running = dlg->IsGameRunning();
+        in.side = dlg->SideToMove();
+        in.moves = dlg->GetMoveCount();
+        in.top = TopLine();
+        CBoard onBoard = dlg->BoardWnd()->Board();
+        onBoard.ClearMarks(false);
+        in.sameBoard = onBoard == position;
+        dlg->OnCommand(ID_STOP_PLAYING);
+    });
+    Open();
+    QTRY_VERIFY_WITH_TIMEOUT(in.running && !dlg->IsInGame(), 10000);
+
+    EXPECT_TRUE(in.running);
+    EXPECT_EQ(in.side, 1);
+    EXPECT_EQ(in.moves, 1);
+    EXPECT_EQ(in.top, "White is thinking...");
+    EXPECT_TRUE(in.sameBoard);
+    EXPECT_TRUE(dlg->m_strFileToOpen.isEmpty());
+    EXPECT_EQ(dlg->WhoBegins(), 1);
+}
+
+TEST_F(MainDialogTest, ForeignCommandLineFileLeavesTheWindowIdle)
+{
+    const QString path = dir.filePath("junk.lts");
+    ASSERT_TRUE(WriteAll(path, "Tex not a layout"));
+    dlg->m_strFileToOpen = path;
+    Open();
+    QTest::qWait(100);
+    EXPECT_FALSE(dlg->IsInGame());
+    EXPECT_FALSE(dlg->IsGameRunning());
+    EXPECT_TRUE(dlg->m_strFileToOpen.isEmpty()) << "tried once";
+    EXPECT_TRUE(prompt.asked.empty());
+    EXPECT_EQ(dlg->LogList()->count(), 0);
+
+    // Hiding and showing the window again does not retry it.
+    dlg->hide();
+    dlg->show();
+    QTest::qWait(50);
+    EXPECT_FALSE(dlg->IsInGame());
+}
+
+TEST_F(MainDialogTest, BoardIsTrimmedToWholeCellsAndTheWindowToTheLog)
+{
+    Open();
+    CGdiBoardWnd* board = Board();
+    const QRect b = board->geometry();
+    EXPECT_EQ(b.width(), b.height());
+    EXPECT_EQ((b.width() - 2 * board->FrameWidth() - 3) % 8, 0);
+    EXPECT_EQ(board->SquareSize(), (b.width() - 2 * board->FrameWidth() - 3) / 8);
+    const QRect log = dlg->LogList()->geometry();
+    EXPECT_EQ(dlg->height(), log.y() + log.height() + dlg->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    EXPECT_EQ(dlg->MinWidth(), dlg->width());
+    EXPECT_EQ(dlg->MinHeight(), dlg->height());
+    EXPECT_EQ(dlg->minimumSize(), dlg->size());
+    EXPECT_TRUE(dlg->GripperVisible());
+    EXPECT_EQ(dlg->GripperRect().bottomRight(), QPoint(dlg->width() - 1, dlg->height() - 1));
+}
+
+TEST_F(MainDialogTest, ResizingGoesInEqualStepsOfEight)
+{
+    Open();
+    const QSize min = dlg->size();
+    const QRect board0 = Board()->geometry(), log0 = dlg->LogList()->geometry();
+    const int square0 = Board()->SquareSize();
+    struct {
+        QSize proposed;
+        int extra;
+    } cases[] = {
+        {min + QSize(16, 16), 16},
+        {min + QSize(0, 19), 16},  // 3 past a step snaps back
+        {min + QSize(0, 20), 24},  // 4 past rounds up
+        {min + QSize(40, 0), 0},   // only the height counts
+        {min + QSize(5, 3), 0},
+        {min + QSize(8, 8), 8},
+    };
+    for (const auto& c : cases) {
+        dlg->resize(c.proposed);
+        QTRY_COMPARE_WITH_TIMEOUT(dlg->size(), min + QSize(c.extra, c.extra), 2000);
+        QApplication::processEvents();
+        // The board stretches both ways and stays square in whole cells; the log keeps its
+        // height and its distance to the bottom edge and stretches in width.
+        EXPECT_EQ(Board()->geometry(), board0.adjusted(0, 0, c.extra, c.extra)) << c.extra;
+        EXPECT_EQ(Board()->SquareSize(), square0 + c.extra / 8) << c.extra;
+        EXPECT_EQ(dlg->LogList()->geometry(), log0.translated(0, c.extra).adjusted(0, 0, c.extra, 0)) << c.extra;
+    }
+}
+
+TEST_F(MainDialogTest, StoredModeDecidesWithoutAQuestion)
+{
+    struct {
+        int stored;
+        bool openGL;
+    } cases[] = {{0, false}, {5, false}, {-3, false}, {1, true}};
+    for (const auto& c : cases) {
+        Profile::WriteProfileInt("Appearance", "GLMode", c.stored);
+        CMainDialog d;
+        bool asked = false;
+        OnNextModal([&](QWidget* w) {
+            if (w) {
+                asked = true;
+                static_cast<QDialog*>(w)->reject();
+            }
+        }, nullptr, 200);
+        EXPECT_TRUE(d.Create()) << c.stored;
+        EXPECT_EQ(d.m_bOpenGL, c.openGL) << c.stored;
+        QTest::qWait(250);
+        EXPECT_FALSE(asked) << c.stored;
+    }
+}
+
+TEST_F(MainDialogTest, FirstStartAsksForTheGraphicMode)
+{
+    Profile::RemoveAll();
+    struct {
+        bool gdiChecked = false, openGlChecked = true;
+        QString title, group;
+    } seen;
+    // Cancel: the window is refused.
+    OnNextModal([&](QWidget* w) {
+        auto* q = qobject_cast<CGraphicModeDialog*>(w);
+        ASSERT_NE(q, nullptr);
+        seen.gdiChecked = q->GdiButton()->isChecked();
+        seen.openGlChecked = q->OpenGLButton()->isChecked();
+        seen.title = q->windowTitle();
+        q->reject();
+    });
+    EXPECT_FALSE(dlg->Create());
+    EXPECT_TRUE(seen.gdiChecked);
+    EXPECT_FALSE(seen.openGlChecked);
+    EXPECT_EQ(seen.title, "Tessaro");
+    EXPECT_EQ(Profile::GetProfileInt("Appearance", "GLMode", -1), -1) << "the choice is stored only at exit";
+
+    // OK with OpenGL chosen.
+    CMainDialog second;
+    OnNextModal([&](QWidget* w) {
+        auto* q = qobject_cast<CGraphicModeDialog*>(w);
+        ASSERT_NE(q, nullptr);
+        q->OpenGLButton()->setChecked(true);
+        q->accept();
+    });
+    EXPECT_TRUE(second.Create());
+    EXPECT_TRUE(second.m_bOpenGL);
+}
+
+} // namespace
