@@ -34,8 +34,10 @@ private:
 CComputerPlayer::CComputerPlayer(int colour, CBoardWnd* owner, int level)
     : CPlayer(colour, owner), search(CSearch::ClampLevel(level))
 {
-    // Every core helps with the deeper searches; the shallow ones end before threads would pay.
+    // The deeper searches take the moves best guess first and use every core; the shallow
+    // ones end before that would pay. The move and the score are the same either way.
     search.SetThreads(0, 6);
+    search.SetFreeOrder(true);
 }
 
 CComputerPlayer::~CComputerPlayer()

@@ -18,7 +18,8 @@ struct FastSearchContext {
     int mobilityFactor;
     int frontierFactor;
     int squareFactor;
-    const std::atomic<bool>* stop; // tested at every node; never null
+    const std::atomic<bool>* stop;   // the request's stop, tested at every node; never null
+    const std::atomic<bool>* cancel; // this subtree is no longer needed (parallel search); never null
     bool stopped;
     std::uint64_t nodes;
     // Tests only: called with every leaf the search scores, and the value it gave.

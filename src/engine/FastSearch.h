@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 
 #include "engine/BitBoard.h"
 #include "engine/FastKernel.h"
@@ -13,18 +14,27 @@
 // sooner. Like CSearch, one object serves one computer player for one game: the depth cut and
 // the switch to counting discs stick.
 //
-// With several threads the root's candidates are searched side by side: the move and the score
-// stay the same, but the node count then depends on the timing.
+// With several threads, or when allowed to take the moves in an order of its own choosing
+// (CParallelSearch), the move and the score stay the same but the nodes differ: they then
+// depend on the order and the timing.
+class CParallelSearch;
+
 class CFastSearch {
 public:
     explicit CFastSearch(int level);
+    ~CFastSearch();
+    CFastSearch(CFastSearch&&) noexcept;
+    CFastSearch& operator=(CFastSearch&&) noexcept;
 
     SearchResult Search(const CBoard& board, int colour, int moveCount, const std::atomic<bool>& stop);
 
     // 1 searches on the calling thread only; 0 means one thread per processor core. Searches
-    // shallower than fromDepth stay on one thread: they end before extra threads would pay.
+    // shallower than fromDepth keep to the plain search's tree on one thread: they end before
+    // extra threads or a chosen order would pay.
     void SetThreads(int threads, int fromDepth = 0);
     int GetThreads() const { return threads; }
+    // Lets the search try moves best guess first (by shallower searches) also on one thread.
+    void SetFreeOrder(bool on) { freeOrder = on; }
     static int HardwareThreads();
 
     // The kernel copy to run; BestFastKernel() unless a test picks one.
@@ -49,8 +59,6 @@ public:
 private:
     FastSearchContext MakeContext(const std::atomic<bool>& stop) const;
     int EvaluateAs(const CBoard& board, int side, bool exact) const;
-    SearchResult SearchInParallel(const CBitBoard& root, const int* candidates, int count, const std::atomic<bool>& stop,
-                                  int threadCount) const;
 
     // Holds the depth and the evaluation switch, kept by the plain search's own rules.
     CSearch plan;
@@ -58,6 +66,8 @@ private:
     const FastKernel* kernel;
     int threads = 1;
     int parallelFromDepth = 0;
+    bool freeOrder = false;
+    std::unique_ptr<CParallelSearch> pool; // made at the first parallel request, kept for the game
     FastLeafHook leafHook = nullptr;
     void* leafHookData = nullptr;
 };

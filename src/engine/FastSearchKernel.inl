@@ -159,7 +159,7 @@ template <bool SideIsComputer, bool Exact, bool Checked>
 int Node(FastSearchContext& c, Bits mover, Bits other, Bits empty, int square, int ply, int alpha, int beta)
 {
     ++c.nodes;
-    if (c.stop->load(std::memory_order_relaxed)) {
+    if (c.stop->load(std::memory_order_relaxed) || c.cancel->load(std::memory_order_relaxed)) {
         c.stopped = true;
         return 0;
     }
@@ -187,7 +187,7 @@ int Node(FastSearchContext& c, Bits mover, Bits other, Bits empty, int square, i
             if (childrenAreLeaves) {
                 // The last ply inline: most nodes are leaves, and a call per leaf shows.
                 ++c.nodes;
-                if (c.stop->load(std::memory_order_relaxed)) {
+                if (c.stop->load(std::memory_order_relaxed) || c.cancel->load(std::memory_order_relaxed)) {
                     c.stopped = true;
                     return 0;
                 }

@@ -121,7 +121,9 @@ TEST_F(ComputerPlayerTest, AbortEndsTheSearchAndPlaysNothing)
     player.Abort(); // nothing runs yet: harmless
 
     bool searchingWhenAborted = false, searchingAfterAbort = true;
-    QTimer::singleShot(30, [&] {
+    // At the wait's first turn of the event loop: a level-9 search takes longer than that, but
+    // with the fast search not always 30 ms.
+    QTimer::singleShot(0, [&] {
         searchingWhenAborted = player.IsSearching();
         player.Abort();
         // Abort returns only once the worker has ended.
@@ -140,7 +142,7 @@ TEST_F(ComputerPlayerTest, QuittingDuringTheSearchStopsTheWorker)
 {
     SetUp(LongPosition(), CELL_WHITE);
     auto player = std::make_unique<CComputerPlayer>(CELL_WHITE, &wnd, 9);
-    QTimer::singleShot(30, [] { RequestQuit(); });
+    QTimer::singleShot(0, [] { RequestQuit(); }); // while the search runs, as above
     EXPECT_TRUE(player->MakeMove());
     ClearQuitRequest();
     EXPECT_FALSE(player->IsSearching());

@@ -394,34 +394,52 @@ TEST(FastSearch, DepthCutAndSwitchStickForTheGame)
     EXPECT_EQ(c.nodes, d.nodes);
 }
 
-TEST(FastSearch, ParallelRootGivesTheSameMoveAndScore)
+// The search that may reorder and share, with threads threads (1: reordering alone).
+SearchResult FreeSearch(const Position& p, int level, int threads, const std::atomic<bool>& stop = kNoStop)
 {
-    const std::vector<Position> table = Table();
-    for (const Position& p : table)
-        for (int level : {1, 4, p.maxLevel}) {
+    CFastSearch s(level);
+    s.SetThreads(threads);
+    s.SetFreeOrder(true);
+    return s.Search(p.board, p.colour, p.moveCount, stop);
+}
+
+TEST(FastSearch, ParallelAndReorderedSearchesGiveTheSameMoveAndScore)
+{
+    std::vector<Position> table = Table();
+    // More middle games, where the threads share the most.
+    std::mt19937 rng(31);
+    for (int k = 0; k < 12; ++k)
+        table.push_back(Played("random " + std::to_string(k), rng, CBoard(), 8 + 3 * k, 6));
+    for (const Position& p : table) {
+        std::vector<int> levels = {1, 4, 6, 7};
+        if (p.name == "opening" || p.name == "middle game" || p.name == "12 empty" || p.name == "random 5")
+            levels.push_back(9);
+        for (int level : levels) {
             const SearchResult want = FastSearchPosition(p.board, p.colour, p.moveCount, level, kNoStop, 1);
-            for (int threads : {2, 3, 8}) {
+            for (int threads : {1, 2, 3, 8}) {
                 const std::string where = p.name + " level " + std::to_string(level) + " threads " + std::to_string(threads);
-                const SearchResult got = FastSearchPosition(p.board, p.colour, p.moveCount, level, kNoStop, threads);
+                const SearchResult got = FreeSearch(p, level, threads);
                 ASSERT_FALSE(got.stopped) << where;
                 EXPECT_EQ(got.pass, want.pass) << where;
                 EXPECT_EQ(Name(got.move), Name(want.move)) << where;
                 EXPECT_EQ(got.score, want.score) << where;
             }
         }
+    }
 }
 
 TEST(FastSearch, TiesGoToTheFirstCandidateAlsoInParallel)
 {
     // The start is symmetric: all four replies score the same, so the first in the order
     // (D3, before C4, F5 and E6) must be chosen however the threads finish.
-    CBoard start;
+    const Position start{"start", CBoard(), CELL_BLACK, 0, 9};
     for (int threads : {1, 2, 4})
-        for (int level : {0, 2, 5}) {
-            const SearchResult r = FastSearchPosition(start, CELL_BLACK, 0, level, kNoStop, threads);
-            const SearchResult plain = SearchPosition(start, CELL_BLACK, 0, level, kNoStop);
-            EXPECT_EQ(Name(r.move), Name(plain.move)) << "threads " << threads << " level " << level;
+        for (int level : {0, 2, 5, 7}) {
+            const SearchResult r = FreeSearch(start, level, threads);
+            const SearchResult one = FastSearchPosition(start.board, CELL_BLACK, 0, level, kNoStop, 1);
             EXPECT_EQ(Name(r.move), "D3") << "threads " << threads << " level " << level;
+            EXPECT_EQ(Name(one.move), "D3") << "level " << level;
+            EXPECT_EQ(r.score, one.score) << "threads " << threads << " level " << level;
         }
 }
 
@@ -456,7 +474,7 @@ TEST(FastSearch, StopEndsEveryThreadAndReportsNothing)
     const Position& p = Find(table, "early middle game");
     std::atomic<bool> stop{true};
     for (int threads : {1, 4}) {
-        const SearchResult r = FastSearchPosition(p.board, p.colour, p.moveCount, 9, stop, threads);
+        const SearchResult r = FreeSearch(p, 9, threads, stop);
         EXPECT_TRUE(r.stopped) << threads;
         EXPECT_LE(r.nodes, 1u) << threads;
     }
@@ -487,7 +505,7 @@ TEST(FastSearch, StopEndsEveryThreadAndReportsNothing)
             std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
             later = true;
         });
-        const SearchResult got = FastSearchPosition(p.board, p.colour, p.moveCount, 7, later, 4);
+        const SearchResult got = FreeSearch(p, 7, 4, later);
         raiser.join();
         if (!got.stopped) {
             EXPECT_EQ(Name(got.move), Name(full.move)) << delayMs;
