@@ -103,8 +103,10 @@ SearchResult CFastSearch::Search(const CBoard& board, int colour, int moveCount,
     const int count = kernel->orderMoves(root.Moves(colour), candidates);
 
     if ((threads > 1 || freeOrder) && count > 0 && plan.GetDepth() >= parallelFromDepth && leafHook == nullptr) {
-        if (!pool || pool->ThreadCount() != threads)
+        if (!pool || poolThreads != threads) {
             pool = std::make_unique<CParallelSearch>(threads);
+            poolThreads = threads;
+        }
         return pool->Run(*kernel, MakeContext(stop), root, candidates, count);
     }
 

@@ -67,7 +67,10 @@ private:
     int threads = 1;
     int parallelFromDepth = 0;
     bool freeOrder = false;
-    std::unique_ptr<CParallelSearch> pool; // made at the first parallel request, kept for the game
+    // Made at the first request that needs it and kept for the game: its threads sleep between
+    // requests.
+    std::unique_ptr<CParallelSearch> pool;
+    int poolThreads = 0;
     FastLeafHook leafHook = nullptr;
     void* leafHookData = nullptr;
 };
