@@ -3,6 +3,7 @@
 //   PlainVsFast/level:L             both over all positions in one go: their nodes/s and ratio
 //   FastThreads/level:9/threads:1   all positions, the plain search's tree on one thread
 //   FastFreeOrder/level:9/threads:N all positions, the computer player's search on N threads
+//   FastSearchGeneric/level:8       all positions with the kernel for processors without AVX2
 //   FastEvaluate                    one leaf evaluation in the kernel (compare PlainEvaluate)
 //   FastStopLatency/threads:N       from raising the stop flag to the search's return
 // Run: build/bin/tessaro_bench --benchmark_filter='Fast|PlainVsFast'
@@ -39,6 +40,20 @@ void FastSearchBench(benchmark::State& state, const BenchPosition* p, int level)
 double Seconds(std::chrono::steady_clock::time_point since)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+}
+
+// The copy of the kernel for processors without AVX2, over every position at one level.
+void GenericKernel(benchmark::State& state, int level)
+{
+    std::uint64_t nodes = 0;
+    for (auto _ : state)
+        for (const BenchPosition& p : BenchPositions()) {
+            const CBoard board = BenchBoard(p);
+            CFastSearch s(level);
+            s.SetKernel(GenericFastKernel());
+            nodes += s.Search(board, p.colour, BenchMoveCount(board), kNoStop).nodes;
+        }
+    state.counters["nodes/s"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kIsRate);
 }
 
 // Both searches over every position, one thread each; the counters put their speeds side by side.
@@ -185,10 +200,11 @@ const bool kRegistered = [] {
                      ->Unit(benchmark::kMillisecond)
                      ->UseRealTime()
                      ->MinTime(2.0);
-    for (const int n : {1, 2, 4})
+    for (const int n : {1, 2, 4, 8})
         if (n < all)
             free->Arg(n);
     free->Arg(all);
+    benchmark::RegisterBenchmark("FastSearchGeneric/level:8", GenericKernel, 8)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("FastEvaluate", FastEvaluate);
     for (const int n : {1, all})
         benchmark::RegisterBenchmark("FastStopLatency/level:9", FastStopLatency)

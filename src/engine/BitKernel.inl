@@ -20,7 +20,19 @@ constexpr Bits kInnerY = 0x7E7E7E7E7E7E7E7EULL;
 constexpr int BitIndex(int x, int y) { return (x - 1) * 8 + (y - 1); }
 constexpr Bits SquareBit(int x, int y) { return Bits(1) << BitIndex(x, y); }
 
+#if defined(__POPCNT__) || !(defined(__x86_64__) || defined(__i386__))
 TESSARO_KERNEL_INLINE int PopCount(Bits b) { return __builtin_popcountll(b); }
+#else
+// Without the instruction the compiler calls a library routine; adding bits in parallel inline
+// is quicker.
+TESSARO_KERNEL_INLINE int PopCount(Bits b)
+{
+    b = b - ((b >> 1) & 0x5555555555555555ULL);
+    b = (b & 0x3333333333333333ULL) + ((b >> 2) & 0x3333333333333333ULL);
+    b = (b + (b >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<int>((b * 0x0101010101010101ULL) >> 56);
+}
+#endif
 TESSARO_KERNEL_INLINE int LowestIndex(Bits b) { return __builtin_ctzll(b); }
 
 // The squares next to any square of b, in all eight directions.
@@ -171,6 +183,45 @@ TESSARO_KERNEL_INLINE Bits FlippedBy(int sq, Bits p, Bits o)
     return flipped;
 }
 
+#endif
+
+// The legal moves of both sides at once: the evaluation counts both.
+#if defined(__AVX2__)
+TESSARO_KERNEL_INLINE void LegalMovesOfBoth(Bits s, Bits o, Bits empty, Bits& ofS, Bits& ofO)
+{
+    ofS = LegalMoves(s, o, empty);
+    ofO = LegalMoves(o, s, empty);
+}
+#else
+// Two lanes, one per side, with the same shifts: plain SSE2 on any x86-64.
+typedef Bits BitPair __attribute__((vector_size(16)));
+
+TESSARO_KERNEL_INLINE void LegalMovesOfBoth(Bits s, Bits o, Bits empty, Bits& ofS, Bits& ofO)
+{
+    const BitPair p = {s, o};
+    const BitPair q = {o, s};
+    const BitPair inner = q & BitPair{kInnerY, kInnerY};
+    BitPair moves = {0, 0};
+    BitPair t, pm;
+#define TESSARO_PAIR_DIR(OP, N, MASK)                                                                                \
+    t = (MASK) & (p OP(N));                                                                                           \
+    t |= (MASK) & (t OP(N));                                                                                          \
+    pm = (MASK) & ((MASK)OP(N));                                                                                      \
+    t |= pm & (t OP(2 * (N)));                                                                                        \
+    t |= pm & (t OP(2 * (N)));                                                                                        \
+    moves |= t OP(N);
+    TESSARO_PAIR_DIR(<<, 1, inner)
+    TESSARO_PAIR_DIR(>>, 1, inner)
+    TESSARO_PAIR_DIR(<<, 8, q)
+    TESSARO_PAIR_DIR(>>, 8, q)
+    TESSARO_PAIR_DIR(<<, 9, inner)
+    TESSARO_PAIR_DIR(>>, 9, inner)
+    TESSARO_PAIR_DIR(<<, 7, inner)
+    TESSARO_PAIR_DIR(>>, 7, inner)
+#undef TESSARO_PAIR_DIR
+    ofS = moves[0] & empty;
+    ofO = moves[1] & empty;
+}
 #endif
 
 // Positions exactly depth plies ahead with p to move; a forced pass is a ply, and a line whose

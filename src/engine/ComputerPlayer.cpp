@@ -34,9 +34,10 @@ private:
 CComputerPlayer::CComputerPlayer(int colour, CBoardWnd* owner, int level)
     : CPlayer(colour, owner), search(CSearch::ClampLevel(level))
 {
-    // The deeper searches take the moves best guess first and use every core; the shallow
-    // ones end before that would pay. The move and the score are the same either way.
-    search.SetThreads(0, 6);
+    // The deeper searches take the moves best guess first and share the work among a few
+    // cores; the shallow ones end before that would pay. The move and the score are the same
+    // either way.
+    search.SetThreads(CFastSearch::DefaultThreads(), 6);
     search.SetFreeOrder(true);
 }
 

@@ -23,6 +23,11 @@ int CFastSearch::HardwareThreads()
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
+int CFastSearch::DefaultThreads()
+{
+    return std::min(HardwareThreads(), 4);
+}
+
 void CFastSearch::SetThreads(int n, int fromDepth)
 {
     threads = n <= 0 ? HardwareThreads() : n;

@@ -36,6 +36,9 @@ public:
     // Lets the search try moves best guess first (by shallower searches) also on one thread.
     void SetFreeOrder(bool on) { freeOrder = on; }
     static int HardwareThreads();
+    // The threads a computer player searches with: up to four cores. Level-9 searches last
+    // milliseconds here, and more threads spend what they add on sharing the work.
+    static int DefaultThreads();
 
     // The kernel copy to run; BestFastKernel() unless a test picks one.
     void SetKernel(const FastKernel& k) { kernel = &k; }

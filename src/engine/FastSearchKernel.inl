@@ -117,7 +117,9 @@ TESSARO_KERNEL_INLINE int WeightedScore(const FastSearchContext& c, Bits s, Bits
     if (mine == 0 || theirs == 0)
         return INT_MAX;
     const int material = mine - theirs;
-    const int mobility = PopCount(LegalMoves(s, o, empty)) - PopCount(LegalMoves(o, s, empty));
+    Bits movesOfS, movesOfO;
+    LegalMovesOfBoth(s, o, empty, movesOfS, movesOfO);
+    const int mobility = PopCount(movesOfS) - PopCount(movesOfO);
     const Bits nearEmpty = Neighbours(empty);
     const int frontier = Balance(o, s, nearEmpty);
     // A corner that is not empty, whatever it holds, lifts its neighbours' weights.
