@@ -3,6 +3,7 @@
 
 #include "CliCommon.h"
 #include "engine/BitBoard.h"
+#include "engine/FastKernel.h"
 #include "model/Board.h"
 
 int RunPerft(int argc, char** argv)
@@ -16,7 +17,9 @@ int RunPerft(int argc, char** argv)
     int colour = CELL_BLACK;
     if (argc == 2 && !LoadLayoutForCli(argv[1], board, colour))
         return 1;
-    // The bitboard generator: the same counts as walking CBoard, far sooner.
-    std::cout << CBitBoard::FromBoard(board).Perft(colour, static_cast<int>(depth)) << "\n";
+    // The bitboard generator, in the kernel copy this processor runs fastest: the same counts as
+    // walking CBoard, far sooner.
+    const CBitBoard b = CBitBoard::FromBoard(board);
+    std::cout << BestFastKernel().perft(b.Discs(colour), b.Discs(3 - colour), b.empty, static_cast<int>(depth)) << "\n";
     return 0;
 }
