@@ -52,6 +52,10 @@ constexpr float kViewDistance = 700.0f;
 // Steps of the view animation: 60 degrees in 50 steps.
 constexpr float kTiltStep = 1.2f;
 
+// The discs' and marks' material, set by InitScene.
+constexpr GLfloat kShinySpecular[] = {1.0f, 1.0f, 1.0f, 1.0f};
+constexpr GLfloat kShininess = 120.0f;
+
 class CWaitCursor {
 public:
     CWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -235,9 +239,8 @@ void CGLBoardWnd::InitScene()
 
     glEnable(GL_COLOR_MATERIAL);
     glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
-    const GLfloat matSpecular[] = {1.0f, 1.0f, 1.0f, 1.0f};
-    glMaterialfv(GL_FRONT, GL_SPECULAR, matSpecular);
-    glMaterialf(GL_FRONT, GL_SHININESS, 120.0f);
+    glMaterialfv(GL_FRONT, GL_SPECULAR, kShinySpecular);
+    glMaterialf(GL_FRONT, GL_SHININESS, kShininess);
 
     glHint(GL_POINT_SMOOTH_HINT, GL_FASTEST);
     glHint(GL_LINE_SMOOTH_HINT, GL_FASTEST);
@@ -347,14 +350,16 @@ void CGLBoardWnd::EmitMark()
     GLUquadric* quadric = gluNewQuadric();
     if (!quadric)
         return;
-    glPushAttrib(GL_CURRENT_BIT);
+    // The dot's colour is not saved and restored around it: the material follows the colour,
+    // and a restored colour does not move the material back (Mesa), so the next disc whose
+    // colour equals the restored one came out in the dot's colour. Whatever is drawn next sets
+    // its own colour.
     SetColor(COLOR_MOVE_DOT);
     // The lift stays inside the list: the discs drawn after a mark keep their height.
     glPushMatrix();
     glTranslatef(0.0f, 0.0f, markRadius);
     gluSphere(quadric, markRadius, static_cast<int>(slices), static_cast<int>(slices));
     glPopMatrix();
-    glPopAttrib();
     gluDeleteQuadric(quadric);
 }
 
@@ -416,7 +421,10 @@ void CGLBoardWnd::EmitBoard(bool direct) const
     else
         glCallList(LIST_GRID);
 
-    glPushAttrib(GL_LIST_BIT | GL_POLYGON_BIT | GL_CURRENT_BIT);
+    // The current colour is not saved with the rest: a colour restored by glPopAttrib does
+    // not move the tracked material back (Mesa), so a frame in the grid's colour would come
+    // out in the labels' colour. The normal the glyphs change is set again below.
+    glPushAttrib(GL_LIST_BIT | GL_POLYGON_BIT);
     glListBase(LIST_GLYPHS);
     SetColor(COLOR_DESCRIPTION);
     glPushMatrix();
@@ -441,8 +449,12 @@ void CGLBoardWnd::EmitBoard(bool direct) const
     }
     glPopMatrix();
     glPopAttrib();
+    glNormal3f(0.0f, 0.0f, 1.0f);
 
-    glPushAttrib(GL_LIGHTING_BIT);
+    // The frame and the squares are dull. The shiny material is put back by hand at the end:
+    // popping the lighting attributes would also bring back the colour-tracked material of
+    // the labels, and the first disc after the board, in a colour equal to the squares',
+    // would come out in the labels' colour.
     const GLfloat frameSpecular[] = {0.1f, 0.1f, 0.1f, 0.1f};
     glMaterialfv(GL_FRONT, GL_SPECULAR, frameSpecular);
     glMaterialf(GL_FRONT, GL_SHININESS, 50.0f);
@@ -519,7 +531,8 @@ void CGLBoardWnd::EmitBoard(bool direct) const
         glTranslatef(0.0f, s, 0.0f);
     }
     glPopName();
-    glPopAttrib();
+    glMaterialfv(GL_FRONT, GL_SPECULAR, kShinySpecular);
+    glMaterialf(GL_FRONT, GL_SHININESS, kShininess);
 }
 
 void CGLBoardWnd::DrawScene(bool pickOnly)

@@ -476,6 +476,52 @@ TEST_F(GLBoardTest, MarkDoesNotLiftTheDiscsAfterIt)
     EXPECT_EQ(PixelAt(SquareCentre(8, 4, 15)), QColor(12, 12, 50)) << "nothing above H4's disc top";
 }
 
+TEST_F(GLBoardTest, DiscAfterAMarkKeepsItsColour)
+{
+    // Drawn in this order along row 4: a White disc (ending on its black underside), a mark,
+    // a Black disc. The mark's colour must not stay on the material.
+    wnd->Board().SetInitial(-1);
+    wnd->Board().SetCell(CCoordinates(1, 4), CELL_WHITE);
+    wnd->Board().SetCell(CCoordinates(2, 4), CELL_AVAILABLE);
+    wnd->Board().SetCell(CCoordinates(3, 4), CELL_BLACK);
+    Flatten();
+    const QVector3D c4 = SquareCentre(3, 4, 10);
+    ExpectColour(PixelAt(c4), Lit(FromColorRef(MakeColorRef(25, 25, 25)), EyePos(c4), EyeNormal(), false, 1.0, 120), 6,
+                 "Black disc at C4");
+}
+
+TEST_F(GLBoardTest, FrameInTheLinesColourAfterTheLabels)
+{
+    // The labels are drawn in their own colour just before the frame; a frame that shares the
+    // grid lines' colour must not come out in the labels' colour.
+    COLORREF table[10];
+    wnd->GetColors(table);
+    table[COLOR_FRAME] = table[COLOR_LINES];
+    wnd->SetColors(table);
+    wnd->RebuildLists();
+    Flatten();
+    const QColor corner = PixelAt({-215, -215, 7});
+    EXPECT_LT(corner.red(), 30);
+    EXPECT_LT(corner.green(), 30);
+}
+
+TEST_F(GLBoardTest, FirstDiscInTheBoardColour)
+{
+    // The board's squares are drawn last in the board; the first disc after them (A8) may
+    // share their colour and must still be drawn in it.
+    COLORREF table[10];
+    wnd->GetColors(table);
+    table[COLOR_BLACK_DISKS] = table[COLOR_BOARD];
+    wnd->SetColors(table);
+    wnd->RebuildLists();
+    wnd->Board().SetInitial(-1);
+    wnd->Board().SetCell(CCoordinates(1, 8), CELL_BLACK);
+    Flatten();
+    const QVector3D a8 = SquareCentre(1, 8, 10);
+    ExpectColour(PixelAt(a8), Lit(FromColorRef(table[COLOR_BOARD]), EyePos(a8), EyeNormal(), false, 1.0, 120), 6,
+                 "A8's disc top");
+}
+
 TEST_F(GLBoardTest, LabelsAreDrawnOnTheFrame)
 {
     EXPECT_GT(wnd->GetLabelWidth(), 8.0f);
