@@ -12,11 +12,13 @@
 
 #include "app/DialogUnits.h"
 #include "app/FileTypeRegistration.h"
+#include "app/GLWaitDialog.h"
 #include "app/GraphicModeDialog.h"
 #include "model/LayoutFile.h"
 #include "platform/File.h"
 #include "platform/Profile.h"
 #include "platform/Prompt.h"
+#include "render/GLBoardWnd.h"
 #include "render/GdiBoardWnd.h"
 #include "render/LogListBox.h"
 #include "res/Resource.h"
@@ -136,6 +138,10 @@ void CMainDialog::OnInitDialog()
     // Lets the window manager offer the same whole steps while the user drags.
     setBaseSize(m_nMinWidth, m_nMinHeight);
     setSizeIncrement(8, 8);
+    if (auto* gl = dynamic_cast<CGLBoardWnd*>(m_pBoardWnd)) {
+        gl->InitScene();
+        gl->SetupViewport(gl->width(), gl->height());
+    }
 
     AddAnchor(IDC_BOARD, ANCHOR_SIZE_X | ANCHOR_SIZE_Y);
     AddAnchor(IDC_LOG, ANCHOR_SIZE_X | ANCHOR_MOVE_Y);
@@ -144,9 +150,64 @@ void CMainDialog::OnInitDialog()
 // ---- The board view: the one place that decides which renderer is made. ----
 void CMainDialog::CreateBoardWnd()
 {
-    // The 3D view is not part of this build yet: both choices show the flat board, and the
-    // stored mode stays what the user chose.
-    m_pBoardWnd = new CGdiBoardWnd(this);
+    if (!m_bOpenGL) {
+        m_pBoardWnd = new CGdiBoardWnd(this);
+        return;
+    }
+    m_pGLWait = new CGLWaitDialog(m_hIcon, this);
+    m_pGLWait->ShowNow();
+    auto* gl = new CGLBoardWnd(this);
+    // The context comes with the window's first showing; the box stays until then.
+    connect(gl, &CGLBoardWnd::SceneReady, this, &CMainDialog::CloseGLWaitDialog, Qt::QueuedConnection);
+    m_pBoardWnd = gl;
+}
+
+void CMainDialog::CloseGLWaitDialog()
+{
+    if (m_pGLWait) {
+        m_pGLWait->close();
+        m_pGLWait->deleteLater();
+    }
+}
+
+void CMainDialog::WaitForBoardView()
+{
+    auto* gl = m_bOpenGL ? dynamic_cast<CGLBoardWnd*>(m_pBoardWnd) : nullptr;
+    if (!gl)
+        return;
+    m_bClosing = true;
+    // The first two menu-bar entries (Game or Project, Settings) are grey while the board turns;
+    // they come back as they were.
+    QList<QAction*> entries;
+    if (QMenuBar* const bar = MenuBar())
+        entries = bar->actions().mid(0, 2);
+    QList<bool> wasEnabled;
+    for (QAction* a : entries) {
+        wasEnabled << a->isEnabled();
+        a->setEnabled(false);
+    }
+    DrawMenuBar();
+    gl->TiltView(true);
+    for (int i = 0; i < entries.size(); ++i)
+        entries[i]->setEnabled(wasEnabled[i]);
+    DrawMenuBar();
+    m_bClosing = false;
+}
+
+void CMainDialog::SettingsDialogEnded(bool accepted, bool oldOpenGL)
+{
+    if (accepted && m_bOpenGL != oldOpenGL) {
+        if (AfxMessageBox(LoadString(IDS_RESTART_FOR_MODE), MB_YESNO | MB_ICONQUESTION, this) == IDYES) {
+            Close(false);
+            return;
+        }
+        m_bOpenGL = oldOpenGL;
+    }
+    if (m_bOpenGL)
+        if (auto* gl = dynamic_cast<CGLBoardWnd*>(m_pBoardWnd))
+            gl->RebuildLists();
+    if (m_pBoardWnd)
+        m_pBoardWnd->update();
 }
 
 int CMainDialog::DoModal()
@@ -329,7 +390,11 @@ void CMainDialog::RepaintMainWindow()
 void CMainDialog::showEvent(QShowEvent* event)
 {
     CResizableDialog::showEvent(event);
-    QTimer::singleShot(0, this, [this] { ContinueModal(); });
+    // Showing has made the 3D view's context (or failed to): the wait is over either way.
+    QTimer::singleShot(0, this, [this] {
+        CloseGLWaitDialog();
+        ContinueModal();
+    });
 }
 
 void CMainDialog::ContinueModal()
@@ -384,6 +449,9 @@ void CMainDialog::Close(bool ask)
         bar->hide();
         SetMenuBar(nullptr);
     }
+    if (m_bOpenGL && ask)
+        if (auto* gl = dynamic_cast<CGLBoardWnd*>(m_pBoardWnd))
+            gl->TiltView(false); // the board turns away; this animation processes messages
     m_playersSettings.Exchange(false);
     m_networkSettings.Exchange(false);
     if (m_pBoardWnd)

@@ -12,6 +12,7 @@
 #include "players/GameMenu.h"
 
 class QAction;
+class CGLWaitDialog;
 class CLogListBox;
 
 // The whole visible program: the board above the game log, the menu bar, and the game
@@ -40,6 +41,10 @@ public:
     // ends the dialog.
     void Close(bool ask);
     bool SaveLayout(const QString& path);
+    // What follows the settings dialog (the dialog calls it as it ends): the restart question
+    // when the renderer flag changed on OK, then the 3D view records its lists again (the
+    // colours may have changed) and the board is repainted.
+    void SettingsDialogEnded(bool accepted, bool oldOpenGL);
 
     // CGameMenu
     void ModifyMenuItem(unsigned id, unsigned newId, const QString& text) override;
@@ -70,6 +75,7 @@ protected:
     void RepaintMainWindow() override;
     QWidget* PromptParent() override { return this; }
     QSize OnSizing(QSize proposed) override;
+    void WaitForBoardView() override;
 
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -84,6 +90,7 @@ private:
     QMenu* LoadGameMenu();
     void ContinueModal();
     void OnSaveLayout();
+    void CloseGLWaitDialog();
 
     CLogListBox* m_pLog = nullptr;
     QPointer<QMenu> m_pGameMenu;
@@ -91,4 +98,5 @@ private:
     QRect m_rcBoardSlot; // dialog item 1000, which the board view takes over
     CEnginePlayerFactory m_factory;
     bool m_bEnded = false; // the dialog is ending: let the window close
+    QPointer<CGLWaitDialog> m_pGLWait; // shown until the 3D view has made its scene
 };

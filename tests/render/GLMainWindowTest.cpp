@@ -1,0 +1,222 @@
+// The main window with the 3D board, under a real X server: the wait box at start, the turn
+// into the play view before a game, the tilt-away at an asked exit, the lists after the
+// settings dialog.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTest>
+
+#include "app/AppTestSupport.h"
+#include "app/GLWaitDialog.h"
+#include "app/MainDialog.h"
+#include "platform/Profile.h"
+#include "render/ColorRef.h"
+#include "render/GLBoardWnd.h"
+#include "res/Resource.h"
+#include "res/StringTable.h"
+
+namespace {
+
+struct GLMainWindowTest : ::testing::Test {
+    GLMainWindowTest()
+    {
+        Profile::RemoveAll();
+        Profile::WriteProfileInt("Appearance", "GLMode", 1);
+        Profile::WriteProfileInt("Appearance", "SpeedGL", 200);
+        Profile::WriteProfileInt("Appearance", "AccuracyGL", 1);
+        dlg = std::make_unique<CMainDialog>();
+    }
+    ~GLMainWindowTest() override
+    {
+        dlg.reset();
+        Profile::RemoveAll();
+    }
+
+    void Open()
+    {
+        ASSERT_NE(QGuiApplication::platformName(), QStringLiteral("offscreen"))
+            << "OpenGL needs a real display: run with QT_QPA_PLATFORM=xcb (ctest does)";
+        ASSERT_TRUE(dlg->Create());
+        ASSERT_TRUE(dlg->m_bOpenGL);
+        dlg->OnInitDialog();
+        dlg->PlayersSettings().m_nWhiteKind = KIND_HUMAN;
+        dlg->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
+        ASSERT_NE(Board(), nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Board()->IsSceneReady(); }, 5000));
+    }
+
+    CGLBoardWnd* Board() { return dynamic_cast<CGLBoardWnd*>(dlg->BoardWnd()); }
+
+    static CGLWaitDialog* VisibleWaitBox()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* box = qobject_cast<CGLWaitDialog*>(w); box && box->isVisible())
+                return box;
+        return nullptr;
+    }
+
+    // Runs f from the event loop (inside whatever wait runs then) once cond holds.
+    void When(std::function<bool()> cond, std::function<void()> f, const char* what)
+    {
+        auto* timer = new QTimer;
+        auto* clock = new QElapsedTimer;
+        clock->start();
+        QObject::connect(timer, &QTimer::timeout, [=] {
+            const bool ready = cond();
+            if (!ready && clock->elapsed() < 10000)
+                return;
+            timer->stop();
+            timer->deleteLater();
+            delete clock;
+            if (!ready)
+                ADD_FAILURE() << "never reached: " << what;
+            f();
+        });
+        timer->start(1);
+    }
+
+    void StopWhenHumanWaits()
+    {
+        When([this] { return dlg->IsGameRunning() && dlg->AcceptsClick(); }, [this] { dlg->StopPlaying(); },
+             "the human waits");
+    }
+
+    QColor BoardPixel()
+    {
+        const QImage frame = Board()->GrabFrame();
+        return frame.pixelColor(frame.width() * 2 / 5, frame.height() * 3 / 5);
+    }
+
+    CScriptedPrompt prompt;
+    std::unique_ptr<CMainDialog> dlg;
+};
+
+TEST_F(GLMainWindowTest, WaitBoxWhileTheBoardIsMade)
+{
+    QString shownText;
+    // Runs while OnInitDialog paints the box.
+    Later([&] {
+        if (CGLWaitDialog* box = VisibleWaitBox())
+            shownText = box->TextLabel()->text();
+    });
+    Open();
+    EXPECT_EQ(shownText, "OpenGL initializing, please wait...");
+    EXPECT_TRUE(QTest::qWaitFor([] { return VisibleWaitBox() == nullptr; }, 3000)) << "gone once the scene is made";
+    EXPECT_TRUE(Board()->IsViewTilted()) << "the board rests tilted until play begins";
+    EXPECT_EQ(Board()->GetTiltAngle(), -60.0f);
+}
+
+TEST_F(GLMainWindowTest, GameStartTurnsTheBoardFlatWithTheMenuGrey)
+{
+    Open();
+    QList<bool> enabledDuringTurn;
+    bool closeAsked = false;
+    bool sawTurning = false;
+    // Inside the animation, which processes what is waiting at every step.
+    When([&] { return Board()->IsViewTilted() && Board()->GetTiltAngle() > -59.0f; },
+         [&] {
+             sawTurning = Board()->IsViewTilted();
+             for (QAction* a : dlg->MenuBar()->actions().mid(0, 2))
+                 enabledDuringTurn << a->isEnabled();
+             const auto asked = prompt.asked.size();
+             dlg->Close(true); // dropped, not deferred
+             closeAsked = prompt.asked.size() != asked;
+         },
+         "the board turning");
+    StopWhenHumanWaits();
+    dlg->OnCommand(ID_NEW_GAME);
+
+    ASSERT_TRUE(sawTurning);
+    EXPECT_EQ(enabledDuringTurn, QList<bool>({false, false}));
+    EXPECT_FALSE(closeAsked) << "no exit while the board turns";
+    EXPECT_FALSE(dlg->IsClosing());
+    EXPECT_FALSE(Board()->IsViewTilted());
+    EXPECT_LT(Board()->GetTiltAngle(), 0.01f);
+    const QList<QAction*> bar = dlg->MenuBar()->actions();
+    EXPECT_TRUE(bar[0]->isEnabled()) << "Game is back";
+    EXPECT_FALSE(bar[1]->isEnabled()) << "Settings comes back as it was";
+
+    // A second game finds the board flat already.
+    StopWhenHumanWaits();
+    dlg->OnCommand(ID_NEW_GAME);
+    EXPECT_FALSE(Board()->IsViewTilted());
+}
+
+TEST_F(GLMainWindowTest, AskedExitTiltsTheBoardAway)
+{
+    Open();
+    StopWhenHumanWaits();
+    dlg->OnCommand(ID_NEW_GAME);
+    ASSERT_FALSE(Board()->IsViewTilted());
+
+    prompt.answers = {IDYES};
+    dlg->Close(true);
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].first, LoadString(IDS_EXIT_PROGRAM));
+    EXPECT_TRUE(Board()->IsViewTilted());
+    EXPECT_LE(Board()->GetTiltAngle(), -90.0f);
+    EXPECT_EQ(Profile::GetProfileInt("Appearance", "GLMode", -1), 1);
+    QByteArray colours;
+    EXPECT_TRUE(Profile::GetProfileBinary("Appearance", "ColorsGL", colours));
+    EXPECT_EQ(colours.size(), 40);
+}
+
+TEST_F(GLMainWindowTest, ExitWithoutQuestionDoesNotTilt)
+{
+    Open();
+    StopWhenHumanWaits();
+    dlg->OnCommand(ID_NEW_GAME);
+    dlg->Close(false);
+    EXPECT_TRUE(prompt.asked.empty());
+    EXPECT_FALSE(Board()->IsViewTilted()) << "the board stays as it was";
+}
+
+TEST_F(GLMainWindowTest, ListsAreRebuiltAfterTheSettingsDialog)
+{
+    Open();
+    Board()->Board().SetInitial(-1);
+    const QColor before = BoardPixel();
+    ASSERT_GT(before.green(), before.blue() + 30) << "a square of the tilted board";
+
+    COLORREF table[10];
+    Board()->GetColors(table);
+    table[COLOR_BOARD] = MakeColorRef(30, 40, 200);
+    Board()->SetColors(table);
+    EXPECT_EQ(BoardPixel(), before) << "the lists keep the old colours";
+
+    // Cancel rebuilds as well.
+    dlg->SettingsDialogEnded(false, true);
+    const QColor after = BoardPixel();
+    EXPECT_GT(after.blue(), after.green() + 30);
+    EXPECT_TRUE(prompt.asked.empty());
+}
+
+TEST_F(GLMainWindowTest, RendererChangeAsksToRestart)
+{
+    Open();
+    // Declined: the flag goes back, the lists are rebuilt.
+    prompt.answers = {IDNO};
+    dlg->m_bOpenGL = false;
+    dlg->SettingsDialogEnded(true, true);
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].first, LoadString(IDS_RESTART_FOR_MODE));
+    EXPECT_TRUE(dlg->m_bOpenGL);
+    EXPECT_FALSE(dlg->IsClosing());
+
+    // Accepted: the program ends at once, no exit question, no tilt-away, the new mode stored.
+    prompt.answers = {IDYES};
+    dlg->m_bOpenGL = false;
+    dlg->SettingsDialogEnded(true, true);
+    EXPECT_EQ(prompt.asked.size(), 2u);
+    EXPECT_TRUE(dlg->IsClosing());
+    EXPECT_TRUE(Board()->IsViewTilted());
+    EXPECT_EQ(Board()->GetTiltAngle(), -60.0f);
+    EXPECT_EQ(Profile::GetProfileInt("Appearance", "GLMode", -1), 0);
+}
+
+} // namespace
