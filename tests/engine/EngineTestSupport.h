@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "model/BoardWnd.h"
+#include "support/TestBoardWnd.h"
 #include "res/StringTable.h"
 
 namespace enginetest {
@@ -44,38 +45,5 @@ inline int MoveCountOf(const CBoard& b)
     return black + white - 4;
 }
 
-// A board window that draws nothing and settles every flip at once.
-class CTestBoardWnd : public CBoardWnd {
-public:
-    bool IsOpenGL() const override { return false; }
-    void SetAnimation(int a, int s) override { accuracy = a, speed = s; }
-    void GetAnimation(int& a, int& s) const override { a = accuracy, s = speed; }
-    void GetDefaultColors(COLORREF out[10]) const override
-    {
-        for (int i = 0; i < 10; ++i)
-            out[i] = 0;
-    }
-    bool HitTest(QPoint p, CCoordinates& sq) override
-    {
-        if (p.x() < 0 || p.y() < 0 || p.x() >= 80 || p.y() >= 80)
-            return false;
-        sq = CCoordinates(p.x() / 10 + 1, p.y() / 10 + 1);
-        return true;
-    }
-    void AnimateFlips() override
-    {
-        ++animations;
-        board.ClearMarks(false);
-        for (int x = 1; x <= 8; ++x)
-            for (int y = 1; y <= 8; ++y) {
-                const CCoordinates c(x, y);
-                if (board.GetCell(c) == CELL_BLACK_TURNING)
-                    board.SetCell(c, CELL_WHITE);
-                else if (board.GetCell(c) == CELL_WHITE_TURNING)
-                    board.SetCell(c, CELL_BLACK);
-            }
-    }
-    int accuracy = 0, speed = 0, animations = 0;
-};
 
 } // namespace enginetest

@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include "model/BoardWnd.h"
+#include "support/TestBoardWnd.h"
 #include "platform/Prompt.h"
 #include "players/GameController.h"
 #include "players/GameLog.h"
@@ -27,39 +28,6 @@ inline CCoordinates Sq(const char* name)
     return CCoordinates(name[0] - 'A' + 1, name[1] - '0');
 }
 
-// 8 x 8 cells of 10 pixels; flips settle at once.
-class CTestBoardWnd : public CBoardWnd {
-public:
-    CTestBoardWnd() { resize(80, 80); }
-    bool IsOpenGL() const override { return false; }
-    void SetAnimation(int, int) override {}
-    void GetAnimation(int& a, int& s) const override { a = 1, s = 1; }
-    void GetDefaultColors(COLORREF out[10]) const override
-    {
-        for (int i = 0; i < 10; ++i)
-            out[i] = 0;
-    }
-    bool HitTest(QPoint p, CCoordinates& sq) override
-    {
-        if (p.x() < 0 || p.y() < 0 || p.x() >= 80 || p.y() >= 80)
-            return false;
-        sq = CCoordinates(p.x() / 10 + 1, p.y() / 10 + 1);
-        return true;
-    }
-    void AnimateFlips() override
-    {
-        board.ClearMarks(false);
-        for (int x = 1; x <= 8; ++x)
-            for (int y = 1; y <= 8; ++y) {
-                const CCoordinates c(x, y);
-                if (board.GetCell(c) == CELL_BLACK_TURNING)
-                    board.SetCell(c, CELL_WHITE);
-                else if (board.GetCell(c) == CELL_WHITE_TURNING)
-                    board.SetCell(c, CELL_BLACK);
-            }
-    }
-    static QPoint Centre(CCoordinates sq) { return QPoint((sq.x - 1) * 10 + 5, (sq.y - 1) * 10 + 5); }
-};
 
 // The Game drop-down and Undo Move, by command id, as the main window's menu bar holds them.
 class CFakeMenu : public CGameMenu {

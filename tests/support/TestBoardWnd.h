@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QPoint>
+
+#include "model/BoardWnd.h"
+
+// A board window that draws nothing: 8 x 8 cells of 10 pixels, every flip settled at once.
+// It keeps what the tests look at: the animation settings and how many animations ran.
+class CTestBoardWnd : public CBoardWnd {
+public:
+    CTestBoardWnd() { resize(80, 80); }
+
+    bool IsOpenGL() const override { return false; }
+    void SetAnimation(int a, int s) override { accuracy = a, speed = s; }
+    void GetAnimation(int& a, int& s) const override { a = accuracy, s = speed; }
+    void GetDefaultColors(COLORREF out[10]) const override
+    {
+        for (int i = 0; i < 10; ++i)
+            out[i] = 0;
+    }
+    bool HitTest(QPoint p, CCoordinates& sq) override
+    {
+        if (p.x() < 0 || p.y() < 0 || p.x() >= 80 || p.y() >= 80)
+            return false;
+        sq = CCoordinates(p.x() / 10 + 1, p.y() / 10 + 1);
+        return true;
+    }
+    void AnimateFlips() override
+    {
+        ++animations;
+        board.ClearMarks(false);
+        for (int x = 1; x <= 8; ++x)
+            for (int y = 1; y <= 8; ++y) {
+                const CCoordinates c(x, y);
+                if (board.GetCell(c) == CELL_BLACK_TURNING)
+                    board.SetCell(c, CELL_WHITE);
+                else if (board.GetCell(c) == CELL_WHITE_TURNING)
+                    board.SetCell(c, CELL_BLACK);
+            }
+    }
+
+    // The centre of a square in window coordinates, for simulated clicks.
+    static QPoint Centre(CCoordinates sq) { return QPoint((sq.x - 1) * 10 + 5, (sq.y - 1) * 10 + 5); }
+
+    int accuracy = 1, speed = 1, animations = 0;
+};
