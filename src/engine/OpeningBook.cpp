@@ -118,16 +118,9 @@ CCoordinates Orient(CCoordinates c, int orientation)
     }
 }
 
-int ClockRandom()
-{
-    static std::minstd_rand engine;
-    engine.seed(static_cast<unsigned>(std::time(nullptr)));
-    return static_cast<int>(std::uniform_int_distribution<int>(0, 32767)(engine));
-}
-
 } // namespace
 
-COpeningBook::COpeningBook() : random(ClockRandom) {}
+COpeningBook::COpeningBook() = default;
 
 COpeningBook::~COpeningBook() = default;
 
@@ -154,7 +147,15 @@ void COpeningBook::Build(bool inverse)
 
 void COpeningBook::SetRandomSource(RandomSource source)
 {
-    random = source ? std::move(source) : RandomSource(ClockRandom);
+    random = std::move(source);
+}
+
+COpeningBook::RandomSource COpeningBook::ClockSource()
+{
+    // Seeded once per choice, not per draw: reseeding before a redraw within the same second
+    // would repeat the rejected draw until the clock moved on.
+    auto engine = std::make_shared<std::minstd_rand>(static_cast<unsigned>(std::time(nullptr)));
+    return [engine] { return std::uniform_int_distribution<int>(0, 32767)(*engine); };
 }
 
 int COpeningBook::PickIndex(int count, const RandomSource& draw)
@@ -184,7 +185,7 @@ bool COpeningBook::FindMove(const CMoveHistory& history, const CBoard& board, in
     }
     if (candidates.empty())
         return false;
-    const int pick = PickIndex(static_cast<int>(candidates.size()), random);
+    const int pick = PickIndex(static_cast<int>(candidates.size()), random ? random : ClockSource());
     const Candidate& chosen = candidates[static_cast<std::size_t>(pick)];
     *out = (*chosen.line)[static_cast<std::size_t>(chosen.index)];
     return true;

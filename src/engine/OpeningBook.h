@@ -26,8 +26,12 @@ public:
     // The book's continuation for colour, or false when the game has left every line.
     bool FindMove(const CMoveHistory& history, const CBoard& board, int colour, CCoordinates* out) const;
 
-    // Tests make the choice deterministic; the default reseeds from the clock at every call.
+    // Tests make the choice deterministic; an empty source restores the clock (ClockSource).
     void SetRandomSource(RandomSource source);
+
+    // A fresh sequence seeded from the clock's seconds; every FindMove takes a new one, so the
+    // draws of one choice (the redraws included) follow one sequence.
+    static RandomSource ClockSource();
 
     // The index drawn among count candidates: q = r / (32767 / count), drawn again while q >= count.
     static int PickIndex(int count, const RandomSource& random);
@@ -36,5 +40,5 @@ public:
 
 private:
     std::vector<std::unique_ptr<coordarray>> lines;
-    RandomSource random;
+    RandomSource random; // empty: ClockSource
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 #include "engine/OpeningBook.h"
 
@@ -139,4 +140,28 @@ TEST(OpeningBook, PickIndexDistribution)
     EXPECT_EQ(COpeningBook::PickIndex(4, [] { return 8190; }), 0);
     EXPECT_EQ(COpeningBook::PickIndex(4, [] { return 8191; }), 1);
     EXPECT_EQ(COpeningBook::PickIndex(1, [] { return 32766; }), 0);
+}
+
+TEST(OpeningBook, ClockChoiceRedrawsFromOneSequence)
+{
+    // A redraw that repeated the rejected draw would spin until the clock's second changed.
+    const COpeningBook::RandomSource draw = COpeningBook::ClockSource();
+    std::set<int> seen;
+    for (int i = 0; i < 8; ++i) {
+        const int r = draw();
+        EXPECT_GE(r, 0);
+        EXPECT_LE(r, 32767);
+        seen.insert(r);
+    }
+    EXPECT_GT(seen.size(), 1u) << "every draw of one choice was the same";
+
+    // The book's own choice from the start, with the clock as its source.
+    COpeningBook book;
+    book.Build(false);
+    CMoveHistory h;
+    h.Reset(0, true);
+    CCoordinates out;
+    ASSERT_TRUE(book.FindMove(h, CBoard(), CELL_BLACK, &out));
+    const std::string first = Name(out);
+    EXPECT_TRUE(first == "C4" || first == "D3" || first == "E6" || first == "F5") << first;
 }
