@@ -3,8 +3,8 @@
 set -u
 cli="$1"
 fail=0
-expect=(4 12 56 244 1396 8200 55092)
-for d in 1 2 3 4 5 6 7; do
+expect=(4 12 56 244 1396 8200 55092 390216 3005288 24571056)
+for d in 1 2 3 4 5 6 7 8 9 10; do
   got=$("$cli" perft "$d" | tail -n 1)
   [[ "$got" == "${expect[$((d-1))]}" ]] || { echo "perft $d: got $got, want ${expect[$((d-1))]}"; fail=1; }
 done
