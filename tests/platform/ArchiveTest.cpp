@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include "model/Board.h"
@@ -77,4 +79,43 @@ TEST(File, FailedWriteKeepsTheOldFile)
     EXPECT_EQ(error.m_cause, CFileException::fileNotFound);
     CFile unwritable;
     EXPECT_FALSE(unwritable.Open(dir.filePath("no/such/dir/x.lts"), CFile::modeCreateWrite));
+}
+
+TEST(Archive, SocketReadWaitsForTheRestAndEndsWhenThePeerCloses)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress(QHostAddress::LocalHost), 0));
+    QTcpSocket client;
+    client.connectToHost(QHostAddress(QHostAddress::LocalHost), server.serverPort());
+    ASSERT_TRUE(client.waitForConnected(5000));
+    ASSERT_TRUE(server.waitForNewConnection(5000));
+    QTcpSocket* peer = server.nextPendingConnection();
+    ASSERT_NE(peer, nullptr);
+
+    // The peer sends a value in two pieces; the second leaves only once the reader asks for more.
+    CArchive sender(peer, CArchive::store);
+    sender << std::int16_t(0x3344);
+    ASSERT_TRUE(peer->waitForBytesWritten(5000));
+    int asked = 0;
+    CArchive in(&client, CArchive::load, [&] {
+        if (++asked == 1) {
+            sender << std::int16_t(0x1122);
+            peer->waitForBytesWritten(5000);
+        }
+        return client.waitForReadyRead(5000);
+    });
+    std::int32_t value = 0;
+    in >> value;
+    EXPECT_EQ(value, 0x11223344);
+    EXPECT_GE(asked, 1);
+
+    peer->disconnectFromHost();
+    if (peer->state() != QAbstractSocket::UnconnectedState)
+        peer->waitForDisconnected(5000);
+    try {
+        in >> value;
+        FAIL() << "a read the closed peer cannot fill must throw";
+    } catch (const CFileException& e) {
+        EXPECT_EQ(e.m_cause, CFileException::endOfFile);
+    }
 }
