@@ -101,6 +101,7 @@ TEST_F(BoardWndTest, PlayMoveRefusesUnmarkedSquare)
 TEST_F(BoardWndTest, NewGameAndTheBook)
 {
     wnd.Board().SetInitial(-1);
+    owner.computer = true; // even with a computer player the position's game leaves the book alone
     wnd.NewGame(false);
     short b, w;
     wnd.Board().CountDiscs(b, w);
@@ -108,6 +109,7 @@ TEST_F(BoardWndTest, NewGameAndTheBook)
     EXPECT_EQ(wnd.Book().GetCount(), 0);
     EXPECT_TRUE(wnd.GetHumanPassed());
 
+    owner.computer = false;
     wnd.NewGame(true);
     EXPECT_EQ(wnd.Book().GetCount(), 0) << "two humans: the book is not built";
 
