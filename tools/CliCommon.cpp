@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <vector>
 
 #include "model/LayoutFile.h"
@@ -16,7 +15,15 @@ bool LoadLayoutForCli(const std::string& path, CBoard& board, int& colourToMove)
         std::cerr << "cannot open " << path << "\n";
         return false;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // One byte more than a layout is enough to tell a wrong size; a huge or endless input
+    // (a device, a stray big file) is never read whole.
+    std::vector<std::uint8_t> bytes(LayoutFile::Size + 1);
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    if (bytes.size() > LayoutFile::Size) {
+        std::cerr << path << ": not a layout file (more than " << LayoutFile::Size << " bytes)\n";
+        return false;
+    }
     if (bytes.size() != LayoutFile::Size) {
         std::cerr << path << ": not a layout file (" << bytes.size() << " bytes, expected " << LayoutFile::Size << ")\n";
         return false;
