@@ -233,6 +233,9 @@ void CMainDialog::TrimBoard()
     const int d = w.height() - (l.y() + l.height()) - ScrollBarExtent(this);
     if (d != 0)
         w.rheight() -= d;
+    // The template size is only the minimum the user can drag to; it must not keep the trim
+    // from shrinking the window. The caller sets the minimum to the trimmed size.
+    setMinimumSize(0, 0);
     resize(w);
     m_pLog->setGeometry(l);
 }

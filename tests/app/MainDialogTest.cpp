@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include "AppTestSupport.h"
+#include "app/DialogUnits.h"
 #include "app/GraphicModeDialog.h"
 #include "app/MainDialog.h"
 #include "model/LayoutFile.h"
@@ -524,6 +525,36 @@ TEST_F(MainDialogTest, BoardIsTrimmedToWholeCellsAndTheWindowToTheLog)
     EXPECT_EQ(dlg->minimumSize(), dlg->size());
     EXPECT_TRUE(dlg->GripperVisible());
     EXPECT_EQ(dlg->GripperRect().bottomRight(), QPoint(dlg->width() - 1, dlg->height() - 1));
+}
+
+TEST_F(MainDialogTest, TrimmingNarrowsTheWindowAndTheLogByWhatTheBoardLost)
+{
+    // The template's pixel sizes follow the font; across these sizes the board loses between
+    // 0 and 7 pixels to whole cells, and the window and the log must lose as many.
+    const QFont saved = QApplication::font();
+    int trimmed = 0;
+    for (int px : {9, 11, 12, 13, 15, 17}) {
+        QFont f = saved;
+        f.setPixelSize(px);
+        QApplication::setFont(f);
+        CMainDialog d;
+        const CDialogUnits du(d.font());
+        ASSERT_TRUE(d.Create());
+        d.OnInitDialog();
+        const int rem = du.X(183) - d.BoardWnd()->width();
+        ASSERT_GE(rem, 0) << px;
+        ASSERT_LT(rem, 8) << px;
+        trimmed += rem != 0;
+        EXPECT_EQ(d.width(), du.X(197) - rem) << px;
+        EXPECT_EQ(d.LogList()->width(), du.X(183) - rem) << px;
+        if (rem != 0) {
+            const QRect log = d.LogList()->geometry();
+            EXPECT_EQ(d.height(), log.y() + log.height() + d.style()->pixelMetric(QStyle::PM_ScrollBarExtent)) << px;
+        }
+        EXPECT_EQ(d.minimumSize(), d.size()) << px;
+    }
+    QApplication::setFont(saved);
+    EXPECT_GT(trimmed, 0) << "no font size needed a trim";
 }
 
 TEST_F(MainDialogTest, ResizingGoesInEqualStepsOfEight)
