@@ -23,8 +23,17 @@ bool Decode(const std::uint8_t* data, std::size_t size, CBoard& board, short& si
         sideToMove = static_cast<short>(data[3] | (data[4] << 8));
     else if (size == 4) // only the low byte arrived
         sideToMove = static_cast<short>((static_cast<std::uint16_t>(sideToMove) & 0xFF00) | data[3]);
-    if (size > 5)
-        board.LoadRaw(reinterpret_cast<const std::int8_t*>(data + 5), static_cast<int>(size - 5 > 64 ? 64 : size - 5));
+    if (size > 5) {
+        const int count = static_cast<int>(size - 5 > 64 ? 64 : size - 5);
+        std::int8_t raw[64];
+        std::memcpy(raw, data + 5, static_cast<std::size_t>(count));
+        // A move mark is never part of a layout (it is saved as empty). One read from a file
+        // would stay on the board and let a click play a square that is no legal move.
+        for (int i = 0; i < count; ++i)
+            if (raw[i] == CELL_AVAILABLE)
+                raw[i] = CELL_EMPTY;
+        board.LoadRaw(raw, count);
+    }
     return true;
 }
 

@@ -50,3 +50,16 @@ TEST(LayoutFile, ForeignAndShortData)
     EXPECT_EQ(partial.GetCell(CCoordinates(1, 1)), CELL_BLACK);
     EXPECT_EQ(partial.GetCell(CCoordinates(4, 4)), CELL_WHITE);
 }
+
+TEST(LayoutFile, StoredMarkReadsAsEmpty)
+{
+    CBoard b;
+    auto bytes = LayoutFile::Encode(b, 0);
+    bytes[5 + 0] = CELL_AVAILABLE;  // A1: a mark written by some other program
+    bytes[5 + 1] = CELL_WHITE_TURNING; // A2: other values stay as stored
+    CBoard read;
+    short side = 0;
+    ASSERT_TRUE(LayoutFile::Decode(bytes.data(), bytes.size(), read, side));
+    EXPECT_EQ(read.GetCell(CCoordinates(1, 1)), CELL_EMPTY) << "a stored mark would be taken for a legal move";
+    EXPECT_EQ(read.GetCell(CCoordinates(1, 2)), CELL_WHITE_TURNING);
+}
