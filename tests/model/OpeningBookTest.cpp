@@ -129,6 +129,17 @@ TEST(OpeningBook, FirstMovesAndLeavingTheBook)
     h.Add(1, Sq("H8")); // no line goes on like this
     EXPECT_FALSE(book.FindMove(h, b, CELL_WHITE, &out));
 
+    // An undo that cuts the history back to C4 E3 is inside the lines again.
+    for (const char* s : {"C4", "E3"}) {
+        const int colour = s[0] == 'C' ? CELL_BLACK : CELL_WHITE;
+        b.SetCell(Sq(s), colour);
+        b.Flip(Sq(s), colour, FLIP_APPLY);
+    }
+    h.TruncateTo(1);
+    book.SetRandomSource([] { return 0; });
+    ASSERT_TRUE(book.FindMove(h, b, CELL_BLACK, &out));
+    EXPECT_EQ(Name(out), "F4") << "line 62, the first that goes on from C4 E3";
+
     CMoveHistory fromLayout;
     fromLayout.Reset(0, false);
     EXPECT_FALSE(book.FindMove(fromLayout, b, CELL_BLACK, &out)) << "a game from a position never uses the book";
