@@ -182,6 +182,21 @@ TEST_F(GameTest, PassesApartDoNotEndItButAColourWipedOutDoes)
                            "Black is thinking...", "The game has started."}));
 }
 
+TEST_F(GameTest, AColourWithoutDiscsEndsTheGameAfterAPass)
+{
+    // Played from an edited board with one colour only: Black cannot move, and the pass
+    // itself ends the game, before White is asked.
+    Position({{"C3", CELL_BLACK}, {"F6", CELL_BLACK}});
+    c.m_nWhoBegins = 0;
+    CScript script(c);
+    c.PlayGame(StartFromBoard);
+    Finish(script);
+    EXPECT_EQ(log.lines, (QStringList{"The end of the game. Black won ( Black: 2, White: 0).",
+                                      "Black: no move available - pass.", "Black is thinking...",
+                                      "The game has started."}));
+    EXPECT_TRUE(menu.Idle());
+}
+
 TEST_F(GameTest, SixtiethMoveEndsAGameFromAPosition)
 {
     // 62 discs: the limit comes after 64 - 62 = 2 moves, with both colours on the board.
