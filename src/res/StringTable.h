@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdarg>
+
 #include <QString>
 
 // The program's texts by id; an unknown id gives an empty string.
