@@ -114,6 +114,9 @@ TEST_F(GLMainWindowTest, WaitBoxWhileTheBoardIsMade)
 TEST_F(GLMainWindowTest, GameStartTurnsTheBoardFlatWithTheMenuGrey)
 {
     Open();
+    QList<bool> enabledBefore;
+    for (QAction* a : dlg->MenuBar()->actions().mid(0, 2))
+        enabledBefore << a->isEnabled();
     QList<bool> enabledDuringTurn;
     bool closeAsked = false;
     bool sawTurning = false;
@@ -137,9 +140,11 @@ TEST_F(GLMainWindowTest, GameStartTurnsTheBoardFlatWithTheMenuGrey)
     EXPECT_FALSE(dlg->IsClosing());
     EXPECT_FALSE(Board()->IsViewTilted());
     EXPECT_LT(Board()->GetTiltAngle(), 0.01f);
-    const QList<QAction*> bar = dlg->MenuBar()->actions();
-    EXPECT_TRUE(bar[0]->isEnabled()) << "Game is back";
-    EXPECT_FALSE(bar[1]->isEnabled()) << "Settings comes back as it was";
+    QList<bool> enabledAfter;
+    for (QAction* a : dlg->MenuBar()->actions().mid(0, 2))
+        enabledAfter << a->isEnabled();
+    EXPECT_TRUE(enabledAfter.value(0)) << "Game is back";
+    EXPECT_EQ(enabledAfter, enabledBefore) << "both entries come back as they were";
 
     // A second game finds the board flat already.
     StopWhenHumanWaits();
