@@ -6,6 +6,7 @@
 
 #include "engine/BitBoard.h"
 #include "model/Board.h"
+#include "support/BoardPictures.h"
 
 namespace {
 
@@ -57,21 +58,8 @@ std::vector<Sample> RandomPositions(unsigned seed, int games, bool oddCells)
         int colour = CELL_BLACK;
         for (int ply = 0; ply < 70; ++ply) {
             out.push_back({b, colour});
-            std::vector<CCoordinates> moves;
-            for (int x = 1; x <= 8; ++x)
-                for (int y = 1; y <= 8; ++y)
-                    if (b.IsLegalMove(CCoordinates(x, y), colour))
-                        moves.push_back(CCoordinates(x, y));
-            if (moves.empty()) {
-                if (b.CountMoves(3 - colour) == 0)
-                    break;
-                colour = 3 - colour;
-                continue;
-            }
-            const CCoordinates m = moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(rng)];
-            b.SetCell(m, colour);
-            b.Flip(m, colour, FLIP_APPLY);
-            colour = 3 - colour;
+            if (!PlayRandomPly(b, colour, rng))
+                break;
         }
     }
     return out;

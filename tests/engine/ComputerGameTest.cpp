@@ -21,20 +21,6 @@ inline void PrintTo(const QString& s, std::ostream* os)
 
 namespace {
 
-// Rows 1..8 top to bottom, columns A..H: X Black, O White, . empty.
-CBoard Picture(std::initializer_list<const char*> rows)
-{
-    CBoard b;
-    b.SetInitial(-1);
-    int y = 1;
-    for (const char* row : rows) {
-        for (int x = 1; x <= 8; ++x)
-            b.SetCell(CCoordinates(x, y), row[x - 1] == 'X' ? CELL_BLACK : row[x - 1] == 'O' ? CELL_WHITE : CELL_EMPTY);
-        ++y;
-    }
-    return b;
-}
-
 // Early middle games in which a level-9 search runs for seconds: long enough to interrupt.
 CBoard WhiteThinksLong()
 {

@@ -6,10 +6,10 @@
 
 #include "engine/ComputerPlayer.h"
 #include "engine/EnginePlayerFactory.h"
-#include "EngineTestSupport.h"
 #include "platform/Pump.h"
-
-using namespace enginetest;
+#include "res/StringTable.h"
+#include "support/BoardPictures.h"
+#include "support/TestBoardWnd.h"
 
 namespace {
 

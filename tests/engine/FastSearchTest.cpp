@@ -14,22 +14,11 @@
 #include "engine/BitBoard.h"
 #include "engine/FastSearch.h"
 #include "engine/Search.h"
+#include "support/BoardPictures.h"
 
 namespace {
 
 const std::atomic<bool> kNoStop{false};
-
-std::string Name(CCoordinates c)
-{
-    return std::string{c.Letter(), char('0' + c.y)};
-}
-
-int MoveCountOf(const CBoard& b)
-{
-    short black = 0, white = 0;
-    b.CountDiscs(black, white);
-    return black + white - 4;
-}
 
 std::vector<const FastKernel*> Kernels()
 {
@@ -51,22 +40,7 @@ struct Position {
 Position Played(const std::string& name, std::mt19937& rng, CBoard b, int plies, int maxLevel)
 {
     int colour = CELL_BLACK;
-    for (int ply = 0; ply < plies; ++ply) {
-        std::vector<CCoordinates> moves;
-        for (int x = 1; x <= 8; ++x)
-            for (int y = 1; y <= 8; ++y)
-                if (b.IsLegalMove(CCoordinates(x, y), colour))
-                    moves.push_back(CCoordinates(x, y));
-        if (moves.empty()) {
-            if (b.CountMoves(3 - colour) == 0)
-                break;
-            colour = 3 - colour;
-            continue;
-        }
-        const CCoordinates m = moves[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(rng)];
-        b.SetCell(m, colour);
-        b.Flip(m, colour, FLIP_APPLY);
-        colour = 3 - colour;
+    for (int ply = 0; ply < plies && PlayRandomPly(b, colour, rng); ++ply) {
     }
     return Position{name, b, colour, MoveCountOf(b), maxLevel};
 }

@@ -4,13 +4,9 @@
 #include <vector>
 
 #include "model/Board.h"
+#include "support/BoardPictures.h"
 
 namespace {
-
-CCoordinates Sq(const char* s)
-{
-    return CCoordinates(s[0] - 'A' + 1, s[1] - '0');
-}
 
 std::vector<std::string> LegalMoves(const CBoard& b, int colour)
 {

@@ -4,18 +4,9 @@
 #include <set>
 
 #include "engine/OpeningBook.h"
+#include "support/BoardPictures.h"
 
 namespace {
-
-CCoordinates Sq(const char* s)
-{
-    return CCoordinates(s[0] - 'A' + 1, s[1] - '0');
-}
-
-std::string Name(CCoordinates c)
-{
-    return std::string{c.Letter(), char('0' + c.y)};
-}
 
 // Every distinct continuation and how many candidate lines offer it, by the rule FindMove uses.
 std::map<std::string, int> Candidates(const COpeningBook& book, const CMoveHistory& h, const CBoard& b, int colour)

@@ -15,19 +15,13 @@
 #include <QTimer>
 
 #include "model/BoardWnd.h"
+#include "support/BoardPictures.h"
 #include "support/TestBoardWnd.h"
 #include "platform/Prompt.h"
 #include "players/GameController.h"
 #include "players/GameLog.h"
 #include "players/GameMenu.h"
 #include "res/Resource.h"
-
-// "D3" -> (4, 3)
-inline CCoordinates Sq(const char* name)
-{
-    return CCoordinates(name[0] - 'A' + 1, name[1] - '0');
-}
-
 
 // The Game drop-down and Undo Move, by command id, as the main window's menu bar holds them.
 class CFakeMenu : public CGameMenu {
