@@ -9,38 +9,17 @@
 #include "platform/Pump.h"
 #include "res/StringTable.h"
 #include "support/BoardPictures.h"
+#include "support/FakeBoardOwner.h"
 #include "support/TestBoardWnd.h"
 
 namespace {
 
-// Stands in for the controller: the move count, the side to move and the log.
-class COwner : public CBoardOwner {
-public:
-    bool AcceptsClick() override { return false; }
-    void SquareClicked(CCoordinates) override {}
-    bool IsEditing() override { return false; }
-    void SquareRightClicked(CCoordinates) override {}
-    void SaveUndoPoint() override {}
-    void EnableUndo(bool) override {}
-    void Log(unsigned id, ...) override
-    {
-        va_list args;
-        va_start(args, id);
-        log.prepend(FormatStringV(id, args));
-        va_end(args);
-    }
-    short GetMoveCount() override { return moveCount; }
-    short GetSideToMove() override { return side; }
-    QString CurrentPlayerName() override { return side == 0 ? "Black" : "White"; }
-    bool IsInverseStart() override { return false; }
-    bool HasComputerPlayer() override { return true; }
-
-    short moveCount = 0, side = 0;
-    QStringList log;
-};
-
 struct ComputerPlayerTest : ::testing::Test {
-    ComputerPlayerTest() { wnd.SetOwner(&owner); }
+    ComputerPlayerTest()
+    {
+        owner.computer = true;
+        wnd.SetOwner(&owner);
+    }
 
     // A game from a set-up position: no book.
     void SetUp(const CBoard& b, int colour)
@@ -52,7 +31,7 @@ struct ComputerPlayerTest : ::testing::Test {
         owner.side = static_cast<short>(colour - 1);
     }
 
-    COwner owner;
+    CFakeOwner owner;
     CTestBoardWnd wnd;
 };
 
