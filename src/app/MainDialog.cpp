@@ -23,11 +23,9 @@
 #include "render/LogListBox.h"
 #include "res/Resource.h"
 #include "res/StringTable.h"
+#include "settings/AppearanceSection.h"
 
 namespace {
-
-const QString kAppearance = QStringLiteral("Appearance");
-
 
 // The height of a horizontal scroll bar, which the window keeps below the log.
 int ScrollBarExtent(const QWidget* w)
@@ -94,7 +92,7 @@ bool CMainDialog::Create()
 {
     if (!CResizableDialog::OnCreate())
         return false;
-    const int mode = Profile::GetProfileInt(kAppearance, QStringLiteral("GLMode"), -1);
+    const int mode = Profile::GetProfileInt(AppearanceSection(), QStringLiteral("GLMode"), -1);
     if (mode != -1) {
         m_bOpenGL = mode == 1;
         return true;
@@ -459,7 +457,7 @@ void CMainDialog::Close(bool ask)
     m_networkSettings.Exchange(false);
     if (m_pBoardWnd)
         m_pBoardWnd->ExchangeAppearance(false);
-    Profile::WriteProfileInt(kAppearance, QStringLiteral("GLMode"), m_bOpenGL ? 1 : 0);
+    Profile::WriteProfileInt(AppearanceSection(), QStringLiteral("GLMode"), m_bOpenGL ? 1 : 0);
     Profile::Flush();
     m_bEnded = true;
     QDialog::done(IDOK);

@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "app/ResizableDialog.h"
-#include "engine/EnginePlayerFactory.h"
+#include "players/EnginePlayerFactory.h"
 #include "players/GameController.h"
 #include "players/GameMenu.h"
 

@@ -1,6 +1,6 @@
 #include "platform/Event.h"
 
-#include "platform/Pump.h"
+#include "platform/UiWakeUp.h"
 
 void CEvent::SetEvent()
 {

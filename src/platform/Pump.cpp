@@ -2,25 +2,15 @@
 
 #include <atomic>
 
-#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
-#include <QThread>
 
 #include "platform/Event.h"
+#include "platform/UiWakeUp.h"
 
 namespace {
 std::atomic<std::uint64_t> g_sleeps{0};
 std::atomic<bool> g_quit{false};
 } // namespace
-
-void WakeUiLoop()
-{
-    QCoreApplication* app = QCoreApplication::instance();
-    if (!app)
-        return;
-    if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance(app->thread()))
-        d->wakeUp();
-}
 
 bool WaitPumping(const CEvent& event, bool wanted)
 {

@@ -9,9 +9,6 @@ class CEvent;
 // is quitting (the outer loop then sees the quit as well).
 bool WaitPumping(const CEvent& event, bool wanted);
 
-// Wakes a UI thread that sleeps in WaitPumping; safe from any thread.
-void WakeUiLoop();
-
 // Number of times WaitPumping has gone back to sleep in the event loop since start.
 std::uint64_t WaitPumpingSleeps();
 

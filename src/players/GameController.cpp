@@ -4,7 +4,7 @@
 
 #include <QByteArray>
 
-#include "model/BoardWnd.h"
+#include "boardwnd/BoardWnd.h"
 #include "model/LayoutFile.h"
 #include "platform/File.h"
 #include "platform/Prompt.h"

@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "model/BoardOwner.h"
+#include "boardwnd/BoardOwner.h"
 #include "model/Coordinates.h"
 #include "players/PositionRecord.h"
 #include "players/PowodZakonczenia.h"

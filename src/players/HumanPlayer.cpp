@@ -1,6 +1,6 @@
 #include "players/HumanPlayer.h"
 
-#include "model/BoardWnd.h"
+#include "boardwnd/BoardWnd.h"
 #include "platform/Prompt.h"
 #include "platform/Pump.h"
 #include "res/Resource.h"

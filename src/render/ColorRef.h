@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-#include "model/BoardWnd.h"
+#include "boardwnd/BoardWnd.h"
 
 // Colour table entries are stored as 0x00BBGGRR values, as in the settings file.
 constexpr COLORREF MakeColorRef(int r, int g, int b)

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QSurfaceFormat>
 
-#include "model/BoardWnd.h"
+#include "boardwnd/BoardWnd.h"
 #include "platform/Event.h"
 #include "render/GlyphOutlines.h"
 

@@ -5,7 +5,7 @@
 #include <QPen>
 #include <QRect>
 
-#include "model/BoardWnd.h"
+#include "boardwnd/BoardWnd.h"
 
 class QPainter;
 

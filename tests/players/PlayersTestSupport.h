@@ -14,7 +14,7 @@
 #include <QStringList>
 #include <QTimer>
 
-#include "model/BoardWnd.h"
+#include "boardwnd/BoardWnd.h"
 #include "support/BoardPictures.h"
 #include "support/TestBoardWnd.h"
 #include "platform/Prompt.h"

@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-#include "model/BoardOwner.h"
+#include "boardwnd/BoardOwner.h"
 #include "res/StringTable.h"
 
 // Stands in for the main window: records what the board window asks of it and answers with

@@ -2,7 +2,7 @@
 
 #include <QPoint>
 
-#include "model/BoardWnd.h"
+#include "boardwnd/BoardWnd.h"
 
 // A board window that draws nothing: 8 x 8 cells of 10 pixels, every flip settled at once.
 // It keeps what the tests look at: the animation settings and how many animations ran.

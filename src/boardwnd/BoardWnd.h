@@ -4,7 +4,7 @@
 
 #include "engine/OpeningBook.h"
 #include "model/Board.h"
-#include "model/BoardOwner.h"
+#include "boardwnd/BoardOwner.h"
 #include "model/MoveHistory.h"
 
 using COLORREF = unsigned int; // 0x00BBGGRR

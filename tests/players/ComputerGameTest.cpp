@@ -9,8 +9,8 @@
 
 #include <QTimer>
 
-#include "engine/ComputerPlayer.h"
-#include "engine/EnginePlayerFactory.h"
+#include "players/ComputerPlayer.h"
+#include "players/EnginePlayerFactory.h"
 #include "players/PlayersTestSupport.h"
 
 // Readable failures for log lines.

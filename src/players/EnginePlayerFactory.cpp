@@ -1,6 +1,6 @@
-#include "engine/EnginePlayerFactory.h"
+#include "players/EnginePlayerFactory.h"
 
-#include "engine/ComputerPlayer.h"
+#include "players/ComputerPlayer.h"
 
 CPlayer* CEnginePlayerFactory::CreateComputerPlayer(int colour, CBoardWnd* owner, int level)
 {

@@ -1,4 +1,4 @@
-#include "model/BoardWnd.h"
+#include "boardwnd/BoardWnd.h"
 
 #include <algorithm>
 
@@ -7,6 +7,7 @@
 
 #include "platform/Profile.h"
 #include "res/Resource.h"
+#include "settings/AppearanceSection.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ void CBoardWnd::GetColors(COLORREF out[10]) const
 
 void CBoardWnd::ExchangeAppearance(bool load)
 {
-    const QString section = QStringLiteral("Appearance");
+    const QString section = AppearanceSection();
     const QString suffix = IsOpenGL() ? QStringLiteral("GL") : QStringLiteral("GDI");
     if (load) {
         QByteArray raw;

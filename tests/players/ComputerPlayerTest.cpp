@@ -4,8 +4,8 @@
 
 #include <QTimer>
 
-#include "engine/ComputerPlayer.h"
-#include "engine/EnginePlayerFactory.h"
+#include "players/ComputerPlayer.h"
+#include "players/EnginePlayerFactory.h"
 #include "platform/Pump.h"
 #include "res/StringTable.h"
 #include "support/BoardPictures.h"

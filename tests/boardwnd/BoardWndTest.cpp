@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QTest>
 
-#include "model/BoardWnd.h"
+#include "boardwnd/BoardWnd.h"
 #include "res/StringTable.h"
 #include "support/FakeBoardOwner.h"
 #include "support/TestBoardWnd.h"

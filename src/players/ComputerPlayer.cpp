@@ -1,8 +1,8 @@
-#include "engine/ComputerPlayer.h"
+#include "players/ComputerPlayer.h"
 
 #include <QGuiApplication>
 
-#include "model/BoardWnd.h"
+#include "boardwnd/BoardWnd.h"
 #include "platform/Pump.h"
 
 namespace {
