@@ -126,20 +126,15 @@ void CMainDialog::OnInitDialog()
     m_networkSettings.Exchange(true);
     m_pBoardWnd->ExchangeAppearance(true);
 
-    if (auto* gdi = dynamic_cast<CGdiBoardWnd*>(m_pBoardWnd)) {
-        gdi->RebuildTools();
-        TrimBoard();
-        m_nMinWidth = width();
-        m_nMinHeight = height();
-        ApplyMinTrackSize();
-    }
+    m_pBoardWnd->InitView();
+    // A view that keeps to whole cells narrows the window; what is left is the smallest size.
+    TrimBoard();
+    m_nMinWidth = width();
+    m_nMinHeight = height();
+    ApplyMinTrackSize();
     // Lets the window manager offer the same whole steps while the user drags.
     setBaseSize(m_nMinWidth, m_nMinHeight);
     setSizeIncrement(8, 8);
-    if (auto* gl = dynamic_cast<CGLBoardWnd*>(m_pBoardWnd)) {
-        gl->InitScene();
-        gl->SetupViewport(gl->width(), gl->height());
-    }
 
     AddAnchor(IDC_BOARD, ANCHOR_SIZE_X | ANCHOR_SIZE_Y);
     AddAnchor(IDC_LOG, ANCHOR_SIZE_X | ANCHOR_MOVE_Y);
@@ -170,8 +165,7 @@ void CMainDialog::CloseGLWaitDialog()
 
 void CMainDialog::WaitForBoardView()
 {
-    auto* gl = m_bOpenGL ? dynamic_cast<CGLBoardWnd*>(m_pBoardWnd) : nullptr;
-    if (!gl)
+    if (!m_bOpenGL || !m_pBoardWnd)
         return;
     m_bClosing = true;
     // The first two menu-bar entries (Game or Project, Settings) are grey while the board turns;
@@ -185,7 +179,7 @@ void CMainDialog::WaitForBoardView()
         a->setEnabled(false);
     }
     DrawMenuBar();
-    gl->TiltView(true);
+    m_pBoardWnd->TiltView(true);
     for (int i = 0; i < entries.size(); ++i)
         entries[i]->setEnabled(wasEnabled[i]);
     DrawMenuBar();
@@ -201,11 +195,11 @@ void CMainDialog::SettingsDialogEnded(bool accepted, bool oldOpenGL)
         }
         m_bOpenGL = oldOpenGL;
     }
-    if (m_bOpenGL)
-        if (auto* gl = dynamic_cast<CGLBoardWnd*>(m_pBoardWnd))
-            gl->RebuildLists();
-    if (m_pBoardWnd)
+    if (m_pBoardWnd) {
+        if (m_bOpenGL)
+            m_pBoardWnd->RebuildLists();
         m_pBoardWnd->update();
+    }
 }
 
 int CMainDialog::DoModal()
@@ -218,10 +212,7 @@ int CMainDialog::DoModal()
 
 void CMainDialog::TrimBoard()
 {
-    auto* gdi = dynamic_cast<CGdiBoardWnd*>(m_pBoardWnd);
-    if (!gdi)
-        return;
-    const int rem = gdi->FitWindow();
+    const int rem = m_pBoardWnd->FitWindow();
     if (rem == 0)
         return;
     QSize w = size();
@@ -450,9 +441,8 @@ void CMainDialog::Close(bool ask)
         bar->hide();
         SetMenuBar(nullptr);
     }
-    if (m_bOpenGL && ask)
-        if (auto* gl = dynamic_cast<CGLBoardWnd*>(m_pBoardWnd))
-            gl->TiltView(false); // the board turns away; this animation processes messages
+    if (m_bOpenGL && ask && m_pBoardWnd)
+        m_pBoardWnd->TiltView(false); // the board turns away; this animation processes messages
     m_playersSettings.Exchange(false);
     m_networkSettings.Exchange(false);
     if (m_pBoardWnd)

@@ -129,7 +129,7 @@ void CBoardWnd::GetColors(COLORREF out[10]) const
 void CBoardWnd::ExchangeAppearance(bool load)
 {
     const QString section = AppearanceSection();
-    const QString suffix = IsOpenGL() ? QStringLiteral("GL") : QStringLiteral("GDI");
+    const QString suffix = AppearanceSuffix();
     if (load) {
         QByteArray raw;
         // Anything but exactly ten little-endian values is not ours: fall back to the defaults.

@@ -24,7 +24,6 @@ public:
     explicit CBoardWnd(QWidget* parent = nullptr);
     ~CBoardWnd() override;
 
-    virtual bool IsOpenGL() const = 0;
     virtual void SetPosition(const CBoard& position);
     virtual void NewGame(bool resetBoard);
     virtual void SetAnimation(int accuracy, int speed) = 0;
@@ -54,6 +53,22 @@ public:
     // itself up from the main window's font here.
     virtual void PreSubclassWindow() {}
 
+    // What the main window and the players ask of a view without knowing which one it is.
+    // The defaults suit a view that has nothing of the kind to do.
+    // Once the appearance is loaded: makes the view's drawing tools or scene.
+    virtual void InitView() {}
+    // Narrows the window to whole cells; returns the pixels taken from its width.
+    virtual int FitWindow() { return 0; }
+    // Turns the view into its playing position (true) or away from it (false); returns when
+    // the animation is over.
+    virtual void TiltView(bool /*flatten*/) {}
+    // Records again what the view made from the colours.
+    virtual void RebuildLists() {}
+    // Shows a square that changed outside a move (layout editing).
+    virtual void RedrawToggled(CCoordinates square) { RedrawSquare(square); }
+    // Shows the legal moves just marked on the board.
+    virtual void RedrawMarks() {}
+
     void OnLButtonUp(QPoint point);
     void OnRButtonUp(QPoint point);
 
@@ -68,6 +83,9 @@ public:
     COpeningBook& Book() { return book; }
 
 protected:
+    // The suffix of this view's own appearance values ("GDI", "GL").
+    virtual QString AppearanceSuffix() const = 0;
+
     void mouseReleaseEvent(QMouseEvent* event) override;
 
     bool recordLocalMoves = false;

@@ -273,8 +273,8 @@ void CGameController::SquareClicked(CCoordinates square)
     }
     if (!IsGameRunning())
         return;
-    if (auto* const human = dynamic_cast<CHumanPlayer*>(CurrentPlayer()))
-        human->OnSquareClicked(square);
+    if (CPlayer* const player = CurrentPlayer())
+        player->OnSquareClicked(square);
 }
 
 void CGameController::SquareRightClicked(CCoordinates square)
@@ -289,10 +289,7 @@ void CGameController::ToggleSquare(CCoordinates square, int colour)
         return;
     CBoard& board = m_pBoardWnd->Board();
     board.SetCell(square, board.GetCell(square) == colour ? CELL_EMPTY : colour);
-    if (m_pBoardWnd->IsOpenGL())
-        m_pBoardWnd->update();
-    else
-        m_pBoardWnd->RedrawSquare(square);
+    m_pBoardWnd->RedrawToggled(square);
 }
 
 bool CGameController::AskLayoutFile(QString&, bool)

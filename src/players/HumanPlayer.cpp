@@ -13,9 +13,8 @@ bool CHumanPlayer::MakeMove()
         AfxMessageBox(LoadString(IDS_HUMAN_MUST_PASS), MB_ICONINFORMATION, owner);
         return false;
     }
-    // The GDI view has repainted each marked square already; the 3D view repaints as a whole.
-    if (owner->IsOpenGL())
-        owner->update();
+    // A view that repaints square by square has shown each mark already.
+    owner->RedrawMarks();
     turnEvent.SetEvent();
     inputEvent.SetEvent();
     // A quit request ends the wait as well; the controller sees it and stops the game.

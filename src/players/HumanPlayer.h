@@ -14,8 +14,7 @@ public:
     bool IsAwaitingInput() override;
     bool MakeMove() override;
 
-    // A left click on a board square while IsAwaitingInput() is true.
-    void OnSquareClicked(CCoordinates square);
+    void OnSquareClicked(CCoordinates square) override;
 
     CEvent inputEvent; // set while a click is taken as this player's move
     CEvent turnEvent;  // set while the turn lasts; MakeMove waits until it is reset

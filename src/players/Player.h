@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "model/Coordinates.h"
+
 class CBoardWnd;
 
 // One colour's player for one game. The controller asks it to move and can end a pending
@@ -15,6 +17,8 @@ public:
     virtual void Abort() = 0;
     // Whether a left click on the board is taken as this player's move now.
     virtual bool IsAwaitingInput() { return false; }
+    // A left click on a board square while IsAwaitingInput() is true.
+    virtual void OnSquareClicked(CCoordinates /*square*/) {}
     // Plays one turn through CBoardWnd::PlayMove: true when a move was made (or the wait was
     // aborted), false for a pass.
     virtual bool MakeMove() = 0;

@@ -199,6 +199,12 @@ void CGLBoardWnd::SetColor(int index) const
                static_cast<GLubyte>((c >> 16) & 0xFF));
 }
 
+void CGLBoardWnd::InitView()
+{
+    InitScene();
+    SetupViewport(width(), height());
+}
+
 void CGLBoardWnd::InitScene()
 {
     sceneWanted = true;

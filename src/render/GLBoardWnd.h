@@ -24,19 +24,23 @@ public:
     // buffered). The application makes it the default before the QApplication exists.
     static QSurfaceFormat DefaultSurfaceFormat();
 
-    bool IsOpenGL() const override { return true; }
     void SetAnimation(int accuracy, int speed) override;
     void GetAnimation(int& accuracy, int& speed) const override;
     void GetDefaultColors(COLORREF out[10]) const override;
     bool HitTest(QPoint point, CCoordinates& square) override;
     void AnimateFlips() override;
 
+    void InitView() override;
+    void RebuildLists() override;
+    void TiltView(bool flatten) override;
+    // The 3D view repaints as a whole.
+    void RedrawToggled(CCoordinates) override { update(); }
+    void RedrawMarks() override { update(); }
+
     void InitScene();
     void BuildLists();
-    void RebuildLists();
     void SetupViewport(int cx, int cy);
     void DrawScene(bool pickOnly);
-    void TiltView(bool flatten);
 
     // True once the context exists and InitScene has recorded the lists.
     bool IsSceneReady() const { return sceneReady; }
@@ -54,6 +58,7 @@ signals:
     void SceneReady();
 
 protected:
+    QString AppearanceSuffix() const override { return QStringLiteral("GL"); }
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -18,7 +18,6 @@ public:
     explicit CGdiBoardWnd(QWidget* parent = nullptr);
     ~CGdiBoardWnd() override;
 
-    bool IsOpenGL() const override { return false; }
     void SetAnimation(int accuracy, int speed) override;
     void GetAnimation(int& accuracy, int& speed) const override;
     void GetDefaultColors(COLORREF out[10]) const override;
@@ -27,11 +26,12 @@ public:
     bool HitTest(QPoint point, CCoordinates& square) override;
     void AnimateFlips() override;
     void PreSubclassWindow() override;
-
-    void RebuildTools();
+    void InitView() override { RebuildTools(); }
     // Narrows this window to whole cells and makes it square; returns the pixels taken from
     // the width so that the main window can shrink by as much.
-    int FitWindow();
+    int FitWindow() override;
+
+    void RebuildTools();
 
     // Geometry in client coordinates; right and bottom exclusive.
     QRect BoardRect() const;
@@ -45,6 +45,7 @@ public:
     int AnimDelay() const { return animDelay; }
 
 protected:
+    QString AppearanceSuffix() const override { return QStringLiteral("GDI"); }
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

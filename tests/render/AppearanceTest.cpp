@@ -11,7 +11,7 @@ namespace {
 // The same storage seen through the other renderer's names.
 class CGlNamedBoardWnd : public CGdiBoardWnd {
 public:
-    bool IsOpenGL() const override { return true; }
+    QString AppearanceSuffix() const override { return QStringLiteral("GL"); }
 };
 
 const QString kSection = QStringLiteral("Appearance");

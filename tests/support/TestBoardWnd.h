@@ -10,7 +10,7 @@ class CTestBoardWnd : public CBoardWnd {
 public:
     CTestBoardWnd() { resize(80, 80); }
 
-    bool IsOpenGL() const override { return false; }
+    QString AppearanceSuffix() const override { return QStringLiteral("GDI"); }
     void SetAnimation(int a, int s) override { accuracy = a, speed = s; }
     void GetAnimation(int& a, int& s) const override { a = accuracy, s = speed; }
     void GetDefaultColors(COLORREF out[10]) const override
