@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/FastKernel.h"
+#include "engine/MoveOrder.h"
 
 namespace FastKernelAvx2 {
 #include "engine/BitKernel.inl"

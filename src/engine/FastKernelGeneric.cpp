@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/FastKernel.h"
+#include "engine/MoveOrder.h"
 
 namespace FastKernelGeneric {
 #include "engine/BitKernel.inl"

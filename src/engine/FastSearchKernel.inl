@@ -1,28 +1,13 @@
 // The search kernel on bitboards. Included after BitKernel.inl inside the same namespace by
 // each translation unit that builds a copy of the kernel; it includes nothing itself (it needs
-// <atomic>, <climits>, <cstdint> and FastKernel.h before it).
+// <atomic>, <climits>, <cstdint>, FastKernel.h and MoveOrder.h before it).
 //
 // It computes exactly what CSearch computes: the same nodes in the same order, the same
 // cut-offs, the same leaf values. Only the representation differs.
 
-// The static move order, corners first; the centre is never tried.
-constexpr signed char kMoveOrder[60][2] = {
-    {1, 1}, {8, 1}, {1, 8}, {8, 8},
-    {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7},
-    {8, 2}, {8, 3}, {8, 4}, {8, 5}, {8, 6}, {8, 7},
-    {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1},
-    {2, 8}, {3, 8}, {4, 8}, {5, 8}, {6, 8}, {7, 8},
-    {2, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 6}, {2, 7},
-    {7, 2}, {7, 3}, {7, 4}, {7, 5}, {7, 6}, {7, 7},
-    {3, 2}, {4, 2}, {5, 2}, {6, 2},
-    {3, 7}, {4, 7}, {5, 7}, {6, 7},
-    {3, 3}, {4, 3}, {5, 3}, {6, 3},
-    {3, 6}, {4, 6}, {5, 6}, {6, 6},
-    {3, 4}, {3, 5}, {6, 4}, {6, 5},
-};
-
-// Moves are walked in that order through a second bit set in which bit i stands for the i-th
-// square of the order: spreading a board set into it takes one table look-up per column.
+// Moves are walked in the search's move order (kMoveOrder) through a second bit set in which
+// bit i stands for the i-th square of the order: spreading a board set into it takes one table
+// look-up per column.
 struct OrderTables {
     Bits spread[8][256]; // column byte -> its squares' places in the order
     unsigned char square[64]; // place in the order -> bit index on the board
@@ -34,8 +19,8 @@ constexpr OrderTables MakeOrderTables()
     int place[64] = {};
     for (int i = 0; i < 64; ++i)
         place[i] = -1;
-    for (int i = 0; i < 60; ++i) {
-        const int index = BitIndex(kMoveOrder[i][0], kMoveOrder[i][1]);
+    for (int i = 0; i < kMoveOrderCount; ++i) {
+        const int index = BitIndex(kMoveOrder[i].x, kMoveOrder[i].y);
         place[index] = i;
         t.square[i] = static_cast<unsigned char>(index);
     }

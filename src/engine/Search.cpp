@@ -63,21 +63,6 @@ WeightTable AdjustedWeights(const CBoard& board)
 
 } // namespace
 
-const CCoordinates CSearch::moveOrder[CSearch::CandidateCount] = {
-    Sq('A', 1), Sq('H', 1), Sq('A', 8), Sq('H', 8),
-    Sq('A', 2), Sq('A', 3), Sq('A', 4), Sq('A', 5), Sq('A', 6), Sq('A', 7),
-    Sq('H', 2), Sq('H', 3), Sq('H', 4), Sq('H', 5), Sq('H', 6), Sq('H', 7),
-    Sq('B', 1), Sq('C', 1), Sq('D', 1), Sq('E', 1), Sq('F', 1), Sq('G', 1),
-    Sq('B', 8), Sq('C', 8), Sq('D', 8), Sq('E', 8), Sq('F', 8), Sq('G', 8),
-    Sq('B', 2), Sq('B', 3), Sq('B', 4), Sq('B', 5), Sq('B', 6), Sq('B', 7),
-    Sq('G', 2), Sq('G', 3), Sq('G', 4), Sq('G', 5), Sq('G', 6), Sq('G', 7),
-    Sq('C', 2), Sq('D', 2), Sq('E', 2), Sq('F', 2),
-    Sq('C', 7), Sq('D', 7), Sq('E', 7), Sq('F', 7),
-    Sq('C', 3), Sq('D', 3), Sq('E', 3), Sq('F', 3),
-    Sq('C', 6), Sq('D', 6), Sq('E', 6), Sq('F', 6),
-    Sq('C', 4), Sq('C', 5), Sq('F', 4), Sq('F', 5),
-};
-
 int CSearch::ClampLevel(int level)
 {
     return std::clamp(level, MinLevel, MaxLevel);

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "engine/MoveOrder.h"
 #include "model/Board.h"
 
 // What one search found. When pass is true (no legal move on the candidate squares) move and
@@ -42,10 +43,9 @@ public:
 
     static constexpr int MinLevel = 0;
     static constexpr int MaxLevel = 9;
-    static constexpr int CandidateCount = 60;
-    // The static move order every node tries: corners, edges, the ring next to the edges,
-    // then the inner squares. The four centre squares are never candidates.
-    static const CCoordinates moveOrder[CandidateCount];
+    static constexpr int CandidateCount = kMoveOrderCount;
+    // The squares every node tries, in order; the centre is never a candidate.
+    static constexpr const CCoordinates (&moveOrder)[CandidateCount] = kMoveOrder;
 
     // The stored level is not trusted: anything outside 0..9 would search far past what a
     // move can afford (the whole remaining game at 50), so it is clamped here.
