@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdarg>
-
 #include <QString>
 
 #include "boardwnd/BoardOwner.h"
@@ -84,21 +82,20 @@ public:
     }
     bool HasPendingReason() const { return m_bReasonPending; }
 
-    // CBoardOwner
+    // CBoardOwner. Players that reach the controller (the network player) log through the
+    // inherited Log(id, args...) as well.
     bool AcceptsClick() override;
     void SquareClicked(CCoordinates square) override;
     bool IsEditing() override { return m_bEditing; }
     void SquareRightClicked(CCoordinates square) override;
     void SaveUndoPoint() override;
     void EnableUndo(bool enable) override;
-    void Log(unsigned id, ...) override; // strings as UTF-8 const char*
+    void LogLine(const QString& line) override;
     short GetMoveCount() override { return m_nMoveCount; }
     short GetSideToMove() override { return m_nSideToMove; }
     QString CurrentPlayerName() override;
     bool IsInverseStart() override;
     bool HasComputerPlayer() override;
-
-    void LogV(unsigned id, va_list args);
 
 protected:
     // Hooks of the main window. The defaults suit a window without layout editing dialogs.
