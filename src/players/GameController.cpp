@@ -249,7 +249,7 @@ CPlayer* CGameController::CurrentPlayer() const
 {
     if (m_nSideToMove != 0 && m_nSideToMove != 1)
         return nullptr;
-    return m_pPlayers[m_nSideToMove];
+    return m_pPlayers[m_nSideToMove].get();
 }
 
 bool CGameController::AcceptsClick()
@@ -367,10 +367,10 @@ void CGameController::CreatePlayers()
 bool CGameController::CreatePlayer(short slot, int kind, int level, int colour)
 {
     bool swap = false;
-    delete std::exchange(m_pPlayers[slot], nullptr);
+    m_pPlayers[slot].reset();
     switch (kind) {
     case KIND_HUMAN:
-        m_pPlayers[slot] = new CHumanPlayer(colour, m_pBoardWnd);
+        m_pPlayers[slot] = std::make_unique<CHumanPlayer>(colour, m_pBoardWnd);
         break;
     case KIND_COMPUTER:
         if (m_pFactory)
@@ -436,9 +436,11 @@ void CGameController::SwapPlayers()
 void CGameController::DeletePlayers()
 {
     m_nSideToMove = NoSide;
-    for (CPlayer*& player : m_pPlayers)
-        delete std::exchange(player, nullptr);
+    // The observer goes before what it observes; each slot is empty before its player's
+    // destructor runs.
     m_pNetPlayer = nullptr;
+    for (std::unique_ptr<CPlayer>& player : m_pPlayers)
+        player.reset();
 }
 
 QString CGameController::CurrentPlayerName()

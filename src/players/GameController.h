@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include <QString>
 
 #include "boardwnd/BoardOwner.h"
@@ -106,9 +108,10 @@ protected:
     virtual QWidget* PromptParent() { return nullptr; }
 
     // Network hooks, filled in by the network play. EstablishNetworkPlayer creates the network
-    // player into m_pPlayers[slot] and m_pNetPlayer (before connecting, so that StopPlaying can
-    // abort the wait), connects it and returns a SetupResult; as client it replaces sideToMove
-    // (and m_nMoveCount and the board) with the server's. The default creates nothing.
+    // player into m_pPlayers[slot], which owns it, and points m_pNetPlayer at it (before
+    // connecting, so that StopPlaying can abort the wait), connects it and returns a
+    // SetupResult; as client it replaces sideToMove (and m_nMoveCount and the board) with the
+    // server's. The default creates nothing.
     virtual int EstablishNetworkPlayer(short slot, int colour, short& sideToMove);
     // Tells the peer that the game is over (GameOver or NoOneCanMove) unless the peer said so
     // first. Called only while m_pNetPlayer is set.
@@ -128,11 +131,15 @@ protected:
     CPlayersSettings m_playersSettings;
     CNetworkSettings m_networkSettings;
     short m_nWhoBegins = 0;
+    // Not owned: the network player lives in its m_pPlayers slot, and DeletePlayers clears
+    // this before it empties the slots.
     CNetworkPlayer* m_pNetPlayer = nullptr;
     bool m_bKeepSide = false;
     CPositionRecord m_undoPoint;
     bool m_bInterrupt = false;
-    CPlayer* m_pPlayers[2] = {nullptr, nullptr};
+    // The players by slot (0 plays Black). They refer to the board window: DeletePlayers, also
+    // run by the destructor, empties the slots while the window still exists.
+    std::unique_ptr<CPlayer> m_pPlayers[2];
     short m_nSideToMove = NoSide;
     bool m_bClosing = false;
     bool m_bEditing = false;
