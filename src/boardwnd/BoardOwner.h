@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "model/Coordinates.h"
+#include "res/StringTable.h"
 
 // What the board window asks of the window that owns it (the main window with its game
 // controller and layout editing). Kept small so that tests can stand in for the owner.
@@ -18,8 +19,10 @@ public:
     virtual void SaveUndoPoint() = 0;
     virtual void EnableUndo(bool enable) = 0;
 
-    // A line for the game log, formatted printf-style from the string table.
-    virtual void Log(unsigned id, ...) = 0;
+    // A line for the game log: a string table text with its directives filled in (see
+    // FormatString), then handed over finished.
+    template <class... Args> void Log(unsigned id, const Args&... args) { LogLine(FormatString(id, args...)); }
+    virtual void LogLine(const QString& line) = 0;
 
     virtual short GetMoveCount() = 0;
     virtual short GetSideToMove() = 0;

@@ -77,10 +77,8 @@ bool CBoardWnd::PlayMove(CCoordinates square, int colour)
         lastLocalAction = ACTION_MOVE;
         lastMove = square;
     }
-    if (owner) {
-        const QByteArray name = owner->CurrentPlayerName().toUtf8();
-        owner->Log(IDS_MOVE_LINE, GetMoveCount() + 1, name.constData(), square.Letter(), int(square.y));
-    }
+    if (owner)
+        owner->Log(IDS_MOVE_LINE, GetMoveCount() + 1, owner->CurrentPlayerName(), square.Letter(), int(square.y));
     history.Add(colour, square);
     board.PlaceDisc(square, colour);
     RedrawSquare(square);

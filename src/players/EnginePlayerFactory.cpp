@@ -2,8 +2,8 @@
 
 #include "players/ComputerPlayer.h"
 
-CPlayer* CEnginePlayerFactory::CreateComputerPlayer(int colour, CBoardWnd* owner, int level)
+std::unique_ptr<CPlayer> CEnginePlayerFactory::CreateComputerPlayer(int colour, CBoardWnd* owner, int level)
 {
     // The computer player clamps the stored level itself.
-    return new CComputerPlayer(colour, owner, level);
+    return std::make_unique<CComputerPlayer>(colour, owner, level);
 }

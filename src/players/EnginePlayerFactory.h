@@ -5,5 +5,5 @@
 // The factory the application installs in the controller: computer players come from here.
 class CEnginePlayerFactory : public CPlayerFactory {
 public:
-    CPlayer* CreateComputerPlayer(int colour, CBoardWnd* owner, int level) override;
+    std::unique_ptr<CPlayer> CreateComputerPlayer(int colour, CBoardWnd* owner, int level) override;
 };

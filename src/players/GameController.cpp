@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include <QByteArray>
-
 #include "boardwnd/BoardWnd.h"
 #include "model/LayoutFile.h"
 #include "platform/File.h"
@@ -135,8 +133,8 @@ void CGameController::RunTurns()
         CPlayer* const player = CurrentPlayer();
         if (!player)
             throw Interrupted;
-        const QByteArray name = player->GetName().toUtf8();
-        Log(IDS_THINKING, name.constData());
+        const QString name = player->GetName();
+        Log(IDS_THINKING, name);
         const bool moved = player->MakeMove();
         // A reason raised by a command nested in the wait ends the game here, as if it had
         // come out of MakeMove.
@@ -149,7 +147,7 @@ void CGameController::RunTurns()
             passes = 0;
         } else {
             m_pBoardWnd->TakeLastLocalAction(nullptr); // a pass reports no move
-            Log(IDS_PASS_LINE, name.constData());
+            Log(IDS_PASS_LINE, name);
             if (++passes == 2)
                 throw NoOneCanMove;
         }
@@ -229,8 +227,7 @@ void CGameController::RestorePosition(const CPositionRecord* record)
         player->Abort();
     m_nSideToMove = m_undoPoint.m_nSideToMove;
     m_pBoardWnd->SetPosition(m_undoPoint.m_board);
-    const QByteArray name = CurrentPlayerName().toUtf8();
-    Log(IDS_MOVE_WITHDRAWN, name.constData());
+    Log(IDS_MOVE_WITHDRAWN, CurrentPlayerName());
 }
 
 void CGameController::SaveUndoPoint()
@@ -252,7 +249,7 @@ CPlayer* CGameController::CurrentPlayer() const
 {
     if (m_nSideToMove != 0 && m_nSideToMove != 1)
         return nullptr;
-    return m_pPlayers[m_nSideToMove];
+    return m_pPlayers[m_nSideToMove].get();
 }
 
 bool CGameController::AcceptsClick()
@@ -336,8 +333,7 @@ void CGameController::ShowResult()
         Log(IDS_DRAW);
         return;
     }
-    const QByteArray winner = LoadString(black > white ? IDS_BLACK : IDS_WHITE).toUtf8();
-    Log(IDS_RESULT, winner.constData(), int(black), int(white));
+    Log(IDS_RESULT, LoadString(black > white ? IDS_BLACK : IDS_WHITE), black, white);
 }
 
 void CGameController::SetPlayingMenu(bool playing)
@@ -371,10 +367,10 @@ void CGameController::CreatePlayers()
 bool CGameController::CreatePlayer(short slot, int kind, int level, int colour)
 {
     bool swap = false;
-    delete std::exchange(m_pPlayers[slot], nullptr);
+    m_pPlayers[slot].reset();
     switch (kind) {
     case KIND_HUMAN:
-        m_pPlayers[slot] = new CHumanPlayer(colour, m_pBoardWnd);
+        m_pPlayers[slot] = std::make_unique<CHumanPlayer>(colour, m_pBoardWnd);
         break;
     case KIND_COMPUTER:
         if (m_pFactory)
@@ -440,9 +436,11 @@ void CGameController::SwapPlayers()
 void CGameController::DeletePlayers()
 {
     m_nSideToMove = NoSide;
-    for (CPlayer*& player : m_pPlayers)
-        delete std::exchange(player, nullptr);
+    // The observer goes before what it observes; each slot is empty before its player's
+    // destructor runs.
     m_pNetPlayer = nullptr;
+    for (std::unique_ptr<CPlayer>& player : m_pPlayers)
+        player.reset();
 }
 
 QString CGameController::CurrentPlayerName()
@@ -461,17 +459,8 @@ bool CGameController::HasComputerPlayer()
     return m_playersSettings.m_nBlackKind == KIND_COMPUTER || m_playersSettings.m_nWhiteKind == KIND_COMPUTER;
 }
 
-void CGameController::Log(unsigned id, ...)
+void CGameController::LogLine(const QString& line)
 {
-    va_list args;
-    va_start(args, id);
-    LogV(id, args);
-    va_end(args);
-}
-
-void CGameController::LogV(unsigned id, va_list args)
-{
-    const QString line = FormatStringV(id, args);
     if (m_pLog)
         m_pLog->AddLine(line);
 }

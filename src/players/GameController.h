@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdarg>
+#include <memory>
 
 #include <QString>
 
@@ -84,21 +84,20 @@ public:
     }
     bool HasPendingReason() const { return m_bReasonPending; }
 
-    // CBoardOwner
+    // CBoardOwner. Players that reach the controller (the network player) log through the
+    // inherited Log(id, args...) as well.
     bool AcceptsClick() override;
     void SquareClicked(CCoordinates square) override;
     bool IsEditing() override { return m_bEditing; }
     void SquareRightClicked(CCoordinates square) override;
     void SaveUndoPoint() override;
     void EnableUndo(bool enable) override;
-    void Log(unsigned id, ...) override; // strings as UTF-8 const char*
+    void LogLine(const QString& line) override;
     short GetMoveCount() override { return m_nMoveCount; }
     short GetSideToMove() override { return m_nSideToMove; }
     QString CurrentPlayerName() override;
     bool IsInverseStart() override;
     bool HasComputerPlayer() override;
-
-    void LogV(unsigned id, va_list args);
 
 protected:
     // Hooks of the main window. The defaults suit a window without layout editing dialogs.
@@ -109,9 +108,10 @@ protected:
     virtual QWidget* PromptParent() { return nullptr; }
 
     // Network hooks, filled in by the network play. EstablishNetworkPlayer creates the network
-    // player into m_pPlayers[slot] and m_pNetPlayer (before connecting, so that StopPlaying can
-    // abort the wait), connects it and returns a SetupResult; as client it replaces sideToMove
-    // (and m_nMoveCount and the board) with the server's. The default creates nothing.
+    // player into m_pPlayers[slot], which owns it, and points m_pNetPlayer at it (before
+    // connecting, so that StopPlaying can abort the wait), connects it and returns a
+    // SetupResult; as client it replaces sideToMove (and m_nMoveCount and the board) with the
+    // server's. The default creates nothing.
     virtual int EstablishNetworkPlayer(short slot, int colour, short& sideToMove);
     // Tells the peer that the game is over (GameOver or NoOneCanMove) unless the peer said so
     // first. Called only while m_pNetPlayer is set.
@@ -131,11 +131,15 @@ protected:
     CPlayersSettings m_playersSettings;
     CNetworkSettings m_networkSettings;
     short m_nWhoBegins = 0;
+    // Not owned: the network player lives in its m_pPlayers slot, and DeletePlayers clears
+    // this before it empties the slots.
     CNetworkPlayer* m_pNetPlayer = nullptr;
     bool m_bKeepSide = false;
     CPositionRecord m_undoPoint;
     bool m_bInterrupt = false;
-    CPlayer* m_pPlayers[2] = {nullptr, nullptr};
+    // The players by slot (0 plays Black). They refer to the board window: DeletePlayers, also
+    // run by the destructor, empties the slots while the window still exists.
+    std::unique_ptr<CPlayer> m_pPlayers[2];
     short m_nSideToMove = NoSide;
     bool m_bClosing = false;
     bool m_bEditing = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 class CBoardWnd;
 class CPlayer;
 
@@ -10,6 +12,6 @@ class CPlayerFactory {
 public:
     virtual ~CPlayerFactory() = default;
     // A computer player of the given level (the stored setting, unchecked), or nullptr
-    // when this build has none. The caller owns the result.
-    virtual CPlayer* CreateComputerPlayer(int colour, CBoardWnd* owner, int level) = 0;
+    // when this build has none.
+    virtual std::unique_ptr<CPlayer> CreateComputerPlayer(int colour, CBoardWnd* owner, int level) = 0;
 };

@@ -1,10 +1,6 @@
 #include "res/StringTable.h"
 
-#include <cstdarg>
-#include <cstdio>
 #include <unordered_map>
-
-#include <QByteArray>
 
 #include "res/Resource.h"
 
@@ -69,26 +65,56 @@ QString LoadString(unsigned id)
     return it == Table().end() ? QString() : QString::fromUtf8(it->second);
 }
 
-QString FormatStringV(unsigned id, va_list args)
+namespace {
+
+QString OneCharacter(const CFormatArg& arg)
 {
-    const QByteArray format = LoadString(id).toUtf8();
-    va_list copy;
-    va_copy(copy, args);
-    const int n = std::vsnprintf(nullptr, 0, format.constData(), copy);
-    va_end(copy);
-    if (n <= 0)
-        return QString();
-    QByteArray out(n + 1, '\0');
-    std::vsnprintf(out.data(), out.size(), format.constData(), args);
-    out.resize(n);
-    return QString::fromUtf8(out);
+    if (arg.GetKind() == CFormatArg::Integer) {
+        const qlonglong code = arg.GetNumber();
+        // Not a character: the number itself, as a mismatched argument would be.
+        if (code < 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return arg.GetText();
+        const char32_t c = static_cast<char32_t>(code);
+        return QString::fromUcs4(&c, 1);
+    }
+    const QString& text = arg.GetText();
+    const bool pair = text.size() > 1 && text[0].isHighSurrogate() && text[1].isLowSurrogate();
+    return text.left(pair ? 2 : 1);
 }
 
-QString FormatString(unsigned id, ...)
+} // namespace
+
+QString FormatText(const QString& format, std::span<const CFormatArg> args)
 {
-    va_list args;
-    va_start(args, id);
-    QString s = FormatStringV(id, args);
-    va_end(args);
-    return s;
+    QString out;
+    out.reserve(format.size());
+    std::size_t next = 0;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format[i];
+        if (c != u'%' || i + 1 == format.size()) {
+            out += c;
+            continue;
+        }
+        const QChar directive = format[i + 1];
+        if (directive == u'%') {
+            out += u'%';
+            ++i;
+            continue;
+        }
+        const bool known = directive == u'd' || directive == u'i' || directive == u'u' ||
+                           directive == u's' || directive == u'c';
+        if (!known || next == args.size()) {
+            out += c; // the directive follows as ordinary text
+            continue;
+        }
+        const CFormatArg& arg = args[next++];
+        out += directive == u'c' ? OneCharacter(arg) : arg.GetText();
+        ++i;
+    }
+    return out;
+}
+
+QString FormatArgs(unsigned id, std::span<const CFormatArg> args)
+{
+    return FormatText(LoadString(id), args);
 }

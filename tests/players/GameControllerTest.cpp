@@ -49,11 +49,11 @@ public:
 
 class CFakeFactory : public CPlayerFactory {
 public:
-    CPlayer* CreateComputerPlayer(int colour, CBoardWnd* owner, int level) override
+    std::unique_ptr<CPlayer> CreateComputerPlayer(int colour, CBoardWnd* owner, int level) override
     {
         calls.push_back({colour, level});
         lastOwner = owner;
-        return new CFirstMovePlayer(colour, owner, &destroyed);
+        return std::make_unique<CFirstMovePlayer>(colour, owner, &destroyed);
     }
     std::vector<std::pair<int, int>> calls;
     CBoardWnd* lastOwner = nullptr;
@@ -537,7 +537,7 @@ TEST_F(GameTest, SwappedSlotsChangeColours)
     CFirstMovePlayer* peer = nullptr;
     c.network = [&](short slot, int colour, short&) {
         peer = new CFirstMovePlayer(colour, &wnd, &destroyed);
-        c.m_pPlayers[slot] = peer;
+        c.m_pPlayers[slot].reset(peer);
         return int(SetupDoneSwap);
     };
     CScript script(c);
@@ -545,7 +545,7 @@ TEST_F(GameTest, SwappedSlotsChangeColours)
         EXPECT_EQ(c.GetSideToMove(), 0);
         ASSERT_NE(dynamic_cast<CHumanPlayer*>(c.CurrentPlayer()), nullptr) << "the human now plays Black";
         EXPECT_EQ(c.CurrentPlayer()->colour, CELL_BLACK);
-        EXPECT_EQ(c.m_pPlayers[1], peer);
+        EXPECT_EQ(c.m_pPlayers[1].get(), peer);
         EXPECT_EQ(peer->colour, CELL_WHITE);
         c.StopPlaying();
     });

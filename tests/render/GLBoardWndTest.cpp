@@ -32,7 +32,7 @@ public:
     void SquareRightClicked(CCoordinates) override {}
     void SaveUndoPoint() override {}
     void EnableUndo(bool) override {}
-    void Log(unsigned, ...) override {}
+    void LogLine(const QString&) override {}
     short GetMoveCount() override { return 0; }
     short GetSideToMove() override { return 0; }
     QString CurrentPlayerName() override { return QStringLiteral("Black"); }

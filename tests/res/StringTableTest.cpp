@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <type_traits>
+
+#include <QByteArray>
+#include <QChar>
+#include <QString>
+
 #include "res/Resource.h"
 #include "res/StringTable.h"
 
@@ -15,4 +22,49 @@ TEST(StringTable, TextsAndFormatting)
     EXPECT_EQ(FormatString(IDS_MOVE_LINE, 1, "Black", 'D', 3), "1. Black at D3.");
     EXPECT_EQ(FormatString(IDS_RESULT, "White", 20, 44), "The end of the game. White won ( Black: 20, White: 44).");
     EXPECT_EQ(FormatString(IDS_GAME_STARTED), "The game has started.");
+}
+
+// Arguments must be integers or texts; flags, floats, enums and UTF-8 byte arrays are
+// refused at compile time instead of being guessed at.
+namespace {
+enum class Colour { Black };
+static_assert(std::is_constructible_v<CFormatArg, short> && std::is_constructible_v<CFormatArg, unsigned long long>);
+static_assert(std::is_constructible_v<CFormatArg, char> && std::is_constructible_v<CFormatArg, QChar>);
+static_assert(std::is_constructible_v<CFormatArg, const char*> && std::is_constructible_v<CFormatArg, QString>);
+static_assert(!std::is_constructible_v<CFormatArg, bool> && !std::is_constructible_v<CFormatArg, double>);
+static_assert(!std::is_constructible_v<CFormatArg, QByteArray> && !std::is_constructible_v<CFormatArg, Colour>);
+} // namespace
+
+TEST(StringTable, DirectivesAndArgumentsThatDoNotMatch)
+{
+    struct Case {
+        const char* what;
+        QString got, want;
+    };
+    const Case cases[] = {
+        {"every kind of argument", FormatString(IDS_MOVE_LINE, short(60), QString("Zoë"), QChar(u'H'), 8u), "60. Zoë at H8."},
+        {"UTF-8 text", FormatString(IDS_THINKING, "Gra\xc5\xbc" "yna"), QString::fromUtf8("Grażyna is thinking...")},
+        {"arguments run out", FormatString(IDS_MOVE_LINE, 12, "White"), "12. White at %c%d."},
+        {"no arguments", FormatString(IDS_RESULT), "The end of the game. %s won ( Black: %d, White: %d)."},
+        {"kinds swapped", FormatString(IDS_MOVE_LINE, "one", 2, 'D', 3), "one. 2 at D3."},
+        {"spare arguments", FormatString(IDS_GAME_STARTED, 5, "x"), "The game has started."},
+        {"%c of an integer is its character", FormatString(IDS_MOVE_LINE, 1, "Black", 'A' + 3, 3), "1. Black at D3."},
+        {"%c of a negative number", FormatText("[%c]", std::array<CFormatArg, 1>{-1}), "[-1]"},
+        {"%c of a surrogate code", FormatText("[%c]", std::array<CFormatArg, 1>{0xD800}), "[55296]"},
+        {"%c beyond the last character", FormatText("[%c]", std::array<CFormatArg, 1>{0x110000}), "[1114112]"},
+        {"%c of a text is its first character", FormatString(IDS_MOVE_LINE, 1, "Black", "Dx", 3), "1. Black at D3."},
+        {"%c of an empty text", FormatString(IDS_MOVE_LINE, 1, "Black", "", 3), "1. Black at 3."},
+        {"%c of a pair of surrogates", FormatString(IDS_MOVE_LINE, 1, "Black", QString::fromUcs4(U"\U0001F600x"), 3),
+         QString::fromUcs4(U"1. Black at \U0001F6003.")},
+        {"null text", FormatString(IDS_THINKING, static_cast<const char*>(nullptr)), " is thinking..."},
+        {"extreme integers", FormatString(IDS_RESULT, "Black", -2147483647 - 1, 18446744073709551615ull),
+         "The end of the game. Black won ( Black: -2147483648, White: 18446744073709551615)."},
+        {"unknown id", FormatString(107, 1), ""},
+        {"percent sign", FormatText("100%% %d", std::array<CFormatArg, 1>{7}), "100% 7"},
+        {"percent before a directive letter", FormatText("%%d", std::array<CFormatArg, 1>{7}), "%d"},
+        {"unknown directive takes nothing", FormatText("%x %i %u", std::array<CFormatArg, 2>{{5, 6}}), "%x 5 6"},
+        {"lone percent at the end", FormatText("ends with %", std::array<CFormatArg, 1>{1}), "ends with %"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.got, c.want) << c.what;
 }

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <cstdarg>
 #include <vector>
 
 #include <QStringList>
 
 #include "boardwnd/BoardOwner.h"
-#include "res/StringTable.h"
 
 // Stands in for the main window: records what the board window asks of it and answers with
 // settable values. The log keeps the newest line first, as the list shows it.
@@ -18,13 +16,7 @@ public:
     void SquareRightClicked(CCoordinates s) override { rightClicks.push_back(s); }
     void SaveUndoPoint() override { ++undoPoints; }
     void EnableUndo(bool e) override { undoEnabled = e; }
-    void Log(unsigned id, ...) override
-    {
-        va_list args;
-        va_start(args, id);
-        log.prepend(FormatStringV(id, args));
-        va_end(args);
-    }
+    void LogLine(const QString& line) override { log.prepend(line); }
     short GetMoveCount() override { return moveCount; }
     short GetSideToMove() override { return side; }
     QString CurrentPlayerName() override { return side == 0 ? "Black" : "White"; }
