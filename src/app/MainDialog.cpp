@@ -10,11 +10,11 @@
 #include <QStyle>
 #include <QTimer>
 
-#include "app/DialogUnits.h"
 #include "app/FileTypeRegistration.h"
 #include "app/GLWaitDialog.h"
 #include "app/GraphicModeDialog.h"
 #include "model/LayoutFile.h"
+#include "platform/DialogUnits.h"
 #include "platform/File.h"
 #include "platform/Profile.h"
 #include "platform/Prompt.h"

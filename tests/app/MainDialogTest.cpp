@@ -19,10 +19,10 @@
 #include <QTest>
 
 #include "AppTestSupport.h"
-#include "app/DialogUnits.h"
 #include "app/GraphicModeDialog.h"
 #include "app/MainDialog.h"
 #include "model/LayoutFile.h"
+#include "platform/DialogUnits.h"
 #include "platform/Profile.h"
 #include "render/GdiBoardWnd.h"
 #include "render/LogListBox.h"
