@@ -10,11 +10,11 @@
 #include <QStyle>
 #include <QTimer>
 
-#include "app/DialogUnits.h"
 #include "app/FileTypeRegistration.h"
 #include "app/GLWaitDialog.h"
 #include "app/GraphicModeDialog.h"
 #include "model/LayoutFile.h"
+#include "platform/DialogUnits.h"
 #include "platform/File.h"
 #include "platform/Profile.h"
 #include "platform/Prompt.h"
@@ -35,19 +35,6 @@ int ScrollBarExtent(const QWidget* w)
 
 } // namespace
 
-QAction* CMainDialog::AddItem(QAction* item, unsigned id, bool enabled)
-{
-    item->setData(id);
-    item->setEnabled(enabled);
-    // The command runs after the menu has closed, so that a game started from it runs outside
-    // the menu's own event handling. The id is read then: an item may have changed its id.
-    connect(item, &QAction::triggered, this, [this, item] {
-        QMetaObject::invokeMethod(
-            this, [this, id = item->data().toUInt()] { OnCommand(id); }, Qt::QueuedConnection);
-    });
-    return item;
-}
-
 CMainDialog::CMainDialog(QWidget* parent) : CResizableDialog(parent)
 {
     InitAppResources();
@@ -56,16 +43,61 @@ CMainDialog::CMainDialog(QWidget* parent) : CResizableDialog(parent)
                    Qt::WindowCloseButtonHint);
     m_hIcon = QIcon(QStringLiteral(":/tessaro/tessaro.png"));
 
-    // The menu bar of the window; the Game drop-down goes in front when it is initialised.
+    CreateActions();
+    CreateMenus();
+    PlaceControls();
+    WireUp();
+}
+
+CMainDialog::~CMainDialog()
+{
+    // The players refer to the board window: they go first.
+    DeletePlayers();
+    SetBoardWnd(nullptr);
+}
+
+void CMainDialog::CreateActions()
+{
+    // Undo Move is grey until a human has moved. Settings and About belong to dialogs of their
+    // own, and layout editing to a window mode of its own; their entries stay grey until those
+    // exist.
+    m_actSettings = NewItem(IDS_MENU_SETTINGS, ID_SETTINGS, false);
+    m_actUndoMove = NewItem(IDS_MENU_UNDO_MOVE, ID_UNDO_MOVE, false);
+    m_actAbout = NewItem(IDS_MENU_ABOUT, ID_ABOUT, false);
+
+    m_actNewGame = NewItem(IDS_MENU_NEW_GAME, ID_NEW_GAME);
+    m_actPlayLayout = NewItem(IDS_MENU_PLAY_LAYOUT, ID_PLAY_LAYOUT);
+    m_actEditLayoutNew = NewItem(IDS_MENU_EDIT_LAYOUT_NEW, ID_EDIT_LAYOUT_NEW, false);
+    m_actEditLayoutCurrent = NewItem(IDS_MENU_EDIT_LAYOUT_CURRENT, ID_EDIT_LAYOUT_CURRENT, false);
+    m_actEditLayoutSaved = NewItem(IDS_MENU_EDIT_LAYOUT_SAVED, ID_EDIT_LAYOUT_SAVED, false);
+    m_actSaveLayout = NewItem(IDS_MENU_SAVE_LAYOUT, ID_SAVE_LAYOUT);
+}
+
+void CMainDialog::CreateMenus()
+{
+    // The window's own bar; the Game drop-down joins it in front when the dialog is initialised.
     auto* bar = new QMenuBar(this);
     bar->setNativeMenuBar(false);
-    // Undo Move is grey until a human has moved. Settings and About belong to dialogs of their
-    // own and stay grey until those exist.
-    AddItem(bar->addAction(QStringLiteral("&Settings")), ID_SETTINGS, false);
-    AddItem(bar->addAction(QStringLiteral("&Undo Move")), ID_UNDO_MOVE, false);
-    AddItem(bar->addAction(QStringLiteral("&About...")), ID_ABOUT, false);
+    bar->addAction(m_actSettings);
+    bar->addAction(m_actUndoMove);
+    bar->addAction(m_actAbout);
     SetMenuBar(bar);
 
+    // The drop-down belongs to the window, not the bar: it outlives a removed bar and can be
+    // taken out of it and put back.
+    m_pGameMenu = new QMenu(LoadString(IDS_MENU_GAME), this);
+    m_pGameMenu->addAction(m_actNewGame);
+    m_pGameMenu->addAction(m_actPlayLayout);
+    m_pGameMenu->addSeparator();
+    QMenu* const edit = m_pGameMenu->addMenu(LoadString(IDS_MENU_EDIT_LAYOUT));
+    edit->addAction(m_actEditLayoutNew);
+    edit->addAction(m_actEditLayoutCurrent);
+    edit->addAction(m_actEditLayoutSaved);
+    m_pGameMenu->addAction(m_actSaveLayout);
+}
+
+void CMainDialog::PlaceControls()
+{
     // The template: 197 x 241 dialog units below the menu, the board slot at (7, 7) 183 x 183,
     // the log at (7, 200) 183 x 34.
     const CDialogUnits du(font());
@@ -75,17 +107,44 @@ CMainDialog::CMainDialog(QWidget* parent) : CResizableDialog(parent)
     m_pLog->setGeometry(du.Rect(7, 200, 183, 34).translated(0, top));
     SetDlgItem(IDC_LOG, m_pLog);
     m_rcBoardSlot = du.Rect(7, 7, 183, 183).translated(0, top);
+}
+
+void CMainDialog::WireUp()
+{
+    OnChosen(m_actNewGame, &CMainDialog::OnNewGameOrStop);
+    OnChosen(m_actPlayLayout, &CMainDialog::OnPlayLayout);
+    OnChosen(m_actSaveLayout, &CMainDialog::OnSaveLayout);
+    OnChosen(m_actUndoMove, &CMainDialog::UndoMove);
 
     SetGameLog(m_pLog);
     SetGameMenu(this);
     SetPlayerFactory(&m_factory);
 }
 
-CMainDialog::~CMainDialog()
+QAction* CMainDialog::NewItem(unsigned textId, unsigned commandId, bool enabled)
 {
-    // The players refer to the board window: they go first.
-    DeletePlayers();
-    SetBoardWnd(nullptr);
+    auto* item = new QAction(LoadString(textId), this);
+    item->setData(commandId); // the id the controller addresses it by; it may change
+    item->setEnabled(enabled);
+    m_items << item;
+    return item;
+}
+
+void CMainDialog::OnChosen(QAction* item, Command command)
+{
+    m_commands.insert(item, command);
+    // The command runs after the menu has closed, so that a game started from it runs outside
+    // the menu's own event handling.
+    connect(item, &QAction::triggered, this, [this, item] { RunItem(item); }, Qt::QueuedConnection);
+}
+
+void CMainDialog::RunItem(QAction* item)
+{
+    // Greyed while the command waited: it does nothing.
+    if (!item->isEnabled())
+        return;
+    if (const Command command = m_commands.value(item))
+        (this->*command)();
 }
 
 bool CMainDialog::Create()
@@ -106,10 +165,9 @@ bool CMainDialog::Create()
 
 void CMainDialog::OnInitDialog()
 {
+    // The Game drop-down goes in front of the bar's own entries.
     QMenuBar* const bar = MenuBar();
-    QMenu* const game = LoadGameMenu();
-    bar->insertMenu(bar->actions().value(0), game);
-    m_pGameMenu = game;
+    bar->insertMenu(bar->actions().value(0), m_pGameMenu);
     DrawMenuBar();
 
     setWindowIcon(m_hIcon);
@@ -245,34 +303,17 @@ QSize CMainDialog::OnSizing(QSize proposed)
     return QSize(m_nMinWidth + extra, m_nMinHeight + extra);
 }
 
-QMenu* CMainDialog::LoadGameMenu()
+void CMainDialog::OnNewGameOrStop()
 {
-    auto* game = new QMenu(LoadString(IDS_MENU_GAME), MenuBar());
-    AddItem(game->addAction(QStringLiteral("&New Game")), ID_NEW_GAME);
-    AddItem(game->addAction(QStringLiteral("Play &Layout...")), ID_PLAY_LAYOUT);
-    game->addSeparator();
-    // Layout editing comes with its own window mode; until then its entries are grey.
-    QMenu* edit = game->addMenu(QStringLiteral("&Edit Layout"));
-    AddItem(edit->addAction(QStringLiteral("&New")), ID_EDIT_LAYOUT_NEW, false);
-    AddItem(edit->addAction(QStringLiteral("&Current")), ID_EDIT_LAYOUT_CURRENT, false);
-    AddItem(edit->addAction(QStringLiteral("&Saved...")), ID_EDIT_LAYOUT_SAVED, false);
-    AddItem(game->addAction(QStringLiteral("&Save Layout...")), ID_SAVE_LAYOUT);
-    return game;
+    if (m_actNewGame->data().toUInt() == ID_STOP_PLAYING)
+        StopPlaying();
+    else
+        PlayGame(StartNew);
 }
 
-void CMainDialog::OnCommand(unsigned id)
+void CMainDialog::OnPlayLayout()
 {
-    QAction* const item = FindMenuItem(id);
-    if (item && !item->isEnabled())
-        return;
-    switch (id) {
-    case ID_NEW_GAME: PlayGame(StartNew); break;
-    case ID_STOP_PLAYING: StopPlaying(); break;
-    case ID_PLAY_LAYOUT: PlayGame(StartFromFile); break;
-    case ID_SAVE_LAYOUT: OnSaveLayout(); break;
-    case ID_UNDO_MOVE: UndoMove(); break;
-    default: break;
-    }
+    PlayGame(StartFromFile);
 }
 
 void CMainDialog::OnSaveLayout()
@@ -282,34 +323,54 @@ void CMainDialog::OnSaveLayout()
         SaveLayout(path);
 }
 
+void CMainDialog::OnCommand(unsigned id)
+{
+    if (QAction* const item = FindMenuItem(id))
+        RunItem(item);
+}
+
+QAction* CMainDialog::ItemWithId(unsigned id) const
+{
+    for (QAction* const item : m_items)
+        if (item->data().toUInt() == id)
+            return item;
+    return nullptr;
+}
+
+bool CMainDialog::IsInMenuBar(const QAction* item) const
+{
+    const QMenuBar* const bar = MenuBar();
+    if (!bar)
+        return false;
+    // On the bar itself, or in a drop-down (or its submenu) that is.
+    const QList<QObject*> holders = item->associatedObjects();
+    for (QObject* const holder : holders) {
+        if (holder == bar)
+            return true;
+        if (const auto* menu = qobject_cast<const QMenu*>(holder); menu && IsInMenuBar(menu->menuAction()))
+            return true;
+    }
+    return false;
+}
+
 QAction* CMainDialog::FindMenuItem(unsigned id) const
 {
-    QMenuBar* const bar = MenuBar();
-    if (!bar)
-        return nullptr;
-    QList<QAction*> pending = bar->actions();
-    while (!pending.isEmpty()) {
-        QAction* const a = pending.takeFirst();
-        if (!a->isSeparator() && !a->menu() && a->data().toUInt() == id)
-            return a;
-        if (a->menu())
-            pending += a->menu()->actions();
-    }
-    return nullptr;
+    QAction* const item = ItemWithId(id);
+    return item && IsInMenuBar(item) ? item : nullptr;
 }
 
 void CMainDialog::ModifyMenuItem(unsigned id, unsigned newId, const QString& text)
 {
-    if (QAction* const a = FindMenuItem(id)) {
-        a->setData(newId);
-        a->setText(text);
+    if (QAction* const item = ItemWithId(id)) {
+        item->setData(newId);
+        item->setText(text);
     }
 }
 
 void CMainDialog::EnableMenuItem(unsigned id, bool enable)
 {
-    if (QAction* const a = FindMenuItem(id))
-        a->setEnabled(enable);
+    if (QAction* const item = ItemWithId(id))
+        item->setEnabled(enable);
 }
 
 void CMainDialog::DrawMenuBar()

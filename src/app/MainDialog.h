@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QEvent>
+#include <QHash>
 #include <QIcon>
-#include <QMenu>
+#include <QList>
 #include <QPointer>
 #include <QString>
 
@@ -12,6 +13,7 @@
 #include "players/GameMenu.h"
 
 class QAction;
+class QMenu;
 class CGLWaitDialog;
 class CLogListBox;
 
@@ -35,7 +37,8 @@ public:
     // Create, OnInitDialog and the modal run; -1 when the window was refused.
     int DoModal();
 
-    // One menu command, by id (menu items carry their id as data).
+    // Runs the command of the menu item with this id at once (choosing the item in the menu
+    // runs it once the menu has closed). An item that is grey or not in the menu does nothing.
     void OnCommand(unsigned id);
     // The orderly exit: asks first when ask is set, stops a game, stores every setting and
     // ends the dialog.
@@ -46,12 +49,12 @@ public:
     // colours may have changed) and the board is repainted.
     void SettingsDialogEnded(bool accepted, bool oldOpenGL);
 
-    // CGameMenu
+    // CGameMenu: the items by the command id they carry now.
     void ModifyMenuItem(unsigned id, unsigned newId, const QString& text) override;
     void EnableMenuItem(unsigned id, bool enable) override;
     void DrawMenuBar() override;
 
-    // The menu item with this command id, null when the menu has none.
+    // The item that carries this command id, null when the menu bar shows none.
     QAction* FindMenuItem(unsigned id) const;
     QMenu* GameMenu() const { return m_pGameMenu; }
     CLogListBox* LogList() const { return m_pLog; }
@@ -83,17 +86,50 @@ protected:
     void reject() override; // Esc
     void accept() override; // Enter: the window never ends by it
 
+private slots:
+    // Menu commands. The first Game item is New Game, or Stop Playing while a game runs: its
+    // slot does what the id it carries says.
+    void OnNewGameOrStop();
+    void OnPlayLayout();
+    void OnSaveLayout();
+
 private:
-    QAction* AddItem(QAction* item, unsigned id, bool enabled = true);
+    using Command = void (CMainDialog::*)();
+
+    // Construction, in this order.
+    void CreateActions();
+    void CreateMenus();
+    void PlaceControls();
+    void WireUp();
+
+    QAction* NewItem(unsigned textId, unsigned commandId, bool enabled = true);
+    void OnChosen(QAction* item, Command command);
+    void RunItem(QAction* item);
+    QAction* ItemWithId(unsigned id) const;
+    bool IsInMenuBar(const QAction* item) const;
+
     void CreateBoardWnd();
     void TrimBoard();
-    QMenu* LoadGameMenu();
     void ContinueModal();
-    void OnSaveLayout();
     void CloseGLWaitDialog();
 
+    // The menu bar's own entries.
+    QAction* m_actSettings = nullptr;
+    QAction* m_actUndoMove = nullptr;
+    QAction* m_actAbout = nullptr;
+    // The Game drop-down, with its Edit Layout submenu.
+    QMenu* m_pGameMenu = nullptr;
+    QAction* m_actNewGame = nullptr; // also Stop Playing: the controller changes its id and text
+    QAction* m_actPlayLayout = nullptr;
+    QAction* m_actEditLayoutNew = nullptr;
+    QAction* m_actEditLayoutCurrent = nullptr;
+    QAction* m_actEditLayoutSaved = nullptr;
+    QAction* m_actSaveLayout = nullptr;
+    // Every item that has a command id, and what the connected ones run.
+    QList<QAction*> m_items;
+    QHash<QAction*, Command> m_commands;
+
     CLogListBox* m_pLog = nullptr;
-    QPointer<QMenu> m_pGameMenu;
     QIcon m_hIcon;
     QRect m_rcBoardSlot; // dialog item 1000, which the board view takes over
     CEnginePlayerFactory m_factory;

@@ -8,6 +8,8 @@
 #include <QPalette>
 #include <QScrollBar>
 
+#include "platform/DialogUnits.h"
+
 CLogListBox::CLogListBox(QWidget* parent)
     : QListWidget(parent),
       backColour(QApplication::palette().color(QPalette::Active, QPalette::Button)),
@@ -102,19 +104,12 @@ bool CLogListBox::SetTabStops(int n, const int* stops)
     tabStops.reset();
     if (n > 0) {
         tabStops = std::make_unique<int[]>(static_cast<std::size_t>(n));
-        const int alphabet =
-            fontMetrics().horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+        const CDialogUnits du(font());
         for (int i = 0; i < n; ++i)
-            tabStops[i] = DialogUnitsToPixels(stops[i], alphabet);
+            tabStops[i] = du.X(stops[i]);
     }
     RecalcExtent();
     return true;
-}
-
-int CLogListBox::DialogUnitsToPixels(int units, int alphabetWidth)
-{
-    const int avg = (alphabetWidth / 26 + 1) / 2;
-    return (units * avg + 2) / 4;
 }
 
 void CLogListBox::RecalcExtent()

@@ -44,9 +44,6 @@ public:
     const int* TabStops() const { return tabStops.get(); }
     QColor BackColour() const { return backColour; }
 
-    // Dialog template units to pixels, given the width of the 52 letters A..Z a..z.
-    static int DialogUnitsToPixels(int units, int alphabetWidth);
-
 protected:
     void updateGeometries() override;
     void focusInEvent(QFocusEvent* event) override;

@@ -53,6 +53,16 @@ const std::unordered_map<unsigned, const char*>& Table()
         {IDS_FMT_DEFAULT_ICON, "%s\\DefaultIcon"},
         {IDS_LAYOUT_TYPE_NAME, "Tessaro Layout"},
         {IDS_ALL_FILES_FILTER, "All Files (*.*)|*.*||"},
+        {IDS_MENU_SETTINGS, "&Settings"},
+        {IDS_MENU_UNDO_MOVE, "&Undo Move"},
+        {IDS_MENU_ABOUT, "&About..."},
+        {IDS_MENU_NEW_GAME, "&New Game"},
+        {IDS_MENU_PLAY_LAYOUT, "Play &Layout..."},
+        {IDS_MENU_EDIT_LAYOUT, "&Edit Layout"},
+        {IDS_MENU_EDIT_LAYOUT_NEW, "&New"},
+        {IDS_MENU_EDIT_LAYOUT_CURRENT, "&Current"},
+        {IDS_MENU_EDIT_LAYOUT_SAVED, "&Saved..."},
+        {IDS_MENU_SAVE_LAYOUT, "&Save Layout..."},
     };
     return table;
 }

@@ -19,10 +19,10 @@
 #include <QTest>
 
 #include "AppTestSupport.h"
-#include "app/DialogUnits.h"
 #include "app/GraphicModeDialog.h"
 #include "app/MainDialog.h"
 #include "model/LayoutFile.h"
+#include "platform/DialogUnits.h"
 #include "platform/Profile.h"
 #include "render/GdiBoardWnd.h"
 #include "render/LogListBox.h"
@@ -234,6 +234,98 @@ TEST_F(MainDialogTest, MenuFollowsTheGame)
     EXPECT_EQ(dlg->FindMenuItem(ID_STOP_PLAYING), nullptr);
     EXPECT_TRUE(Enabled(ID_PLAY_LAYOUT));
     EXPECT_FALSE(Enabled(ID_UNDO_MOVE));
+}
+
+TEST_F(MainDialogTest, UndoMoveFromTheMenuTakesBackTheHumansMove)
+{
+    Open();
+    struct {
+        QAction* first = nullptr;
+        QAction* stop = nullptr;
+        bool undoAfterMove = false, undoAfterUndo = true, initial = false;
+    } seen;
+    const auto withdrawn = [this] { return HumanWaits(0)() && Lines().contains("Black has withdrawn the move."); };
+    When(HumanWaits(0), [&] {
+        Click("D3");
+        When(HumanWaits(1), [&] {
+            // Stop Playing is the New Game item itself, renamed in place.
+            seen.first = dlg->GameMenu()->actions().value(0);
+            seen.stop = dlg->FindMenuItem(ID_STOP_PLAYING);
+            seen.undoAfterMove = Enabled(ID_UNDO_MOVE);
+            dlg->FindMenuItem(ID_UNDO_MOVE)->trigger();
+            When(withdrawn, [&] {
+                seen.undoAfterUndo = Enabled(ID_UNDO_MOVE);
+                CBoard onBoard = dlg->BoardWnd()->Board();
+                onBoard.ClearMarks(false);
+                CBoard start;
+                start.SetInitial(0);
+                seen.initial = onBoard == start;
+                dlg->OnCommand(ID_STOP_PLAYING);
+            });
+        });
+    });
+    dlg->OnCommand(ID_NEW_GAME);
+
+    ASSERT_NE(seen.stop, nullptr);
+    EXPECT_EQ(seen.stop, seen.first);
+    EXPECT_TRUE(seen.undoAfterMove);
+    EXPECT_FALSE(seen.undoAfterUndo) << "one level only";
+    EXPECT_TRUE(seen.initial) << "D3 and the flipped D4 are back as they were";
+    EXPECT_EQ(TopLine(), "The game has been interrupted.");
+}
+
+TEST_F(MainDialogTest, ChosenCommandsWaitForTheMenuToCloseAndGreyOnesDoNothing)
+{
+    Open();
+    const QString path = dir.filePath("chosen.lts");
+    QAction* const save = dlg->FindMenuItem(ID_SAVE_LAYOUT);
+    ASSERT_NE(save, nullptr);
+
+    AnswerFileDialog(path, nullptr, dlg.get());
+    save->trigger();
+    EXPECT_FALSE(QFile::exists(path)) << "ran inside the menu's own handling";
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path), 10000);
+
+    // Any file dialog that opens from here on is counted and turned away.
+    int dialogs = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); d && d->isVisible()) {
+            ++dialogs;
+            d->reject();
+        }
+    });
+    watch.start(10);
+
+    // Chosen while it could run, grey by the time its turn comes.
+    save->trigger();
+    dlg->EnableMenuItem(ID_SAVE_LAYOUT, false);
+    QTest::qWait(300);
+    EXPECT_EQ(dialogs, 0);
+    // Asked for by id while grey.
+    dlg->OnCommand(ID_SAVE_LAYOUT);
+    QTest::qWait(300);
+    EXPECT_EQ(dialogs, 0);
+
+    // Enabled again, it runs (so the watch would have seen it).
+    dlg->EnableMenuItem(ID_SAVE_LAYOUT, true);
+    dlg->OnCommand(ID_SAVE_LAYOUT);
+    EXPECT_EQ(dialogs, 1);
+}
+
+TEST_F(MainDialogTest, GameItemsExistWhileTheirDropDownIsInTheBar)
+{
+    ASSERT_TRUE(dlg->Create());
+    EXPECT_NE(dlg->FindMenuItem(ID_SETTINGS), nullptr);
+    EXPECT_EQ(dlg->FindMenuItem(ID_NEW_GAME), nullptr) << "Game joins the bar when the dialog is initialised";
+    EXPECT_EQ(dlg->FindMenuItem(ID_EDIT_LAYOUT_SAVED), nullptr);
+    dlg->OnInitDialog();
+    EXPECT_NE(dlg->FindMenuItem(ID_NEW_GAME), nullptr);
+    EXPECT_NE(dlg->FindMenuItem(ID_EDIT_LAYOUT_SAVED), nullptr) << "in the submenu";
+    dlg->show();
+    dlg->Close(false);
+    EXPECT_EQ(dlg->FindMenuItem(ID_SETTINGS), nullptr) << "the window has no menu any more";
+    EXPECT_EQ(dlg->FindMenuItem(ID_NEW_GAME), nullptr);
 }
 
 TEST_F(MainDialogTest, ComputerAgainstComputerPlaysToTheResult)

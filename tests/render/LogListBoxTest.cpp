@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "platform/DialogUnits.h"
 #include "render/LogListBox.h"
 
 namespace {
@@ -125,8 +126,8 @@ TEST_F(LogListBoxTest, DeletingAndClearing)
 
 TEST_F(LogListBoxTest, TabStops)
 {
-    EXPECT_EQ(CLogListBox::DialogUnitsToPixels(8, 312), 12);
-    EXPECT_EQ(CLogListBox::DialogUnitsToPixels(2, 312), 3);
+    EXPECT_EQ(CDialogUnits(312, 0).X(8), 12);
+    EXPECT_EQ(CDialogUnits(312, 0).X(2), 3);
 
     // The game log has no tab-stop style: requests are refused and nothing is recorded.
     const int eight = 8;
@@ -138,17 +139,17 @@ TEST_F(LogListBoxTest, TabStops)
 
     CLogListBox tabbed;
     tabbed.SetUseTabStops(true);
-    const int alphabet =
-        tabbed.fontMetrics().horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    const CDialogUnits du(
+        tabbed.fontMetrics().horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"), 0);
     tabbed.AddLine("plain");
     ASSERT_EQ(tabbed.TabCount(), 1) << "the first line sets the default stop of 2 units";
-    EXPECT_EQ(tabbed.TabStops()[0], CLogListBox::DialogUnitsToPixels(2, alphabet));
+    EXPECT_EQ(tabbed.TabStops()[0], du.X(2));
     EXPECT_EQ(tabbed.LineWidths().size(), 1u);
 
     const int stops[] = {40, 80};
     ASSERT_TRUE(tabbed.SetTabStops(2, stops));
-    const int first = CLogListBox::DialogUnitsToPixels(40, alphabet);
-    const int second = CLogListBox::DialogUnitsToPixels(80, alphabet);
+    const int first = du.X(40);
+    const int second = du.X(80);
     EXPECT_EQ(tabbed.TabStops()[1], second);
     tabbed.AddLine("a\tb\tc");
     const QFontMetrics fm = tabbed.fontMetrics();

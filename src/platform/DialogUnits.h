@@ -7,14 +7,18 @@
 
 // Dialog templates are laid out in dialog units: a quarter of the font's average character
 // width across, an eighth of its height down. This turns them into pixels for a given font.
+// The average width is the one the dialog manager uses: the 52 letters A..Z a..z halved and
+// rounded, not the font's own average character width.
 class CDialogUnits {
 public:
-    explicit CDialogUnits(const QFont& font)
+    explicit CDialogUnits(const QFont& font) : CDialogUnits(QFontMetrics(font)) {}
+    explicit CDialogUnits(const QFontMetrics& fm) : CDialogUnits(AlphabetWidth(fm), fm.height()) {}
+    // From measurements taken already: the width of the 52 letters and the line height.
+    CDialogUnits(int alphabetWidth, int lineHeight) : baseX((alphabetWidth / 26 + 1) / 2), baseY(lineHeight) {}
+
+    static int AlphabetWidth(const QFontMetrics& fm)
     {
-        const QFontMetrics fm(font);
-        const int alphabet = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-        baseX = (alphabet / 26 + 1) / 2;
-        baseY = fm.height();
+        return fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     }
 
     int X(int units) const { return MulDiv(units, baseX, 4); }
