@@ -2,23 +2,12 @@
 
 #include <algorithm>
 
-#include <QGuiApplication>
 #include <QMouseEvent>
 
 #include "platform/Profile.h"
+#include "platform/WaitCursor.h"
 #include "res/Resource.h"
 #include "settings/AppearanceSection.h"
-
-namespace {
-
-// The wait cursor while a move is played and animated.
-class CWaitCursor {
-public:
-    CWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CWaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-};
-
-} // namespace
 
 CBoardWnd::CBoardWnd(QWidget* parent) : QWidget(parent) {}
 

@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFont>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QOpenGLWidget>
@@ -15,6 +14,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include "platform/WaitCursor.h"
 #include "render/ColorRef.h"
 
 namespace {
@@ -55,12 +55,6 @@ constexpr float kTiltStep = 1.2f;
 // The discs' and marks' material, set by InitScene.
 constexpr GLfloat kShinySpecular[] = {1.0f, 1.0f, 1.0f, 1.0f};
 constexpr GLfloat kShininess = 120.0f;
-
-class CWaitCursor {
-public:
-    CWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CWaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-};
 
 void Cap(float r, float z, float slices)
 {
