@@ -4,12 +4,10 @@
 #include <cmath>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFont>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QOpenGLWidget>
-#include <QThread>
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -164,21 +162,6 @@ void CGLBoardWnd::OnContextCreated()
     glFrontFace(frontFaceCCW ? GL_CCW : GL_CW);
     if (sceneWanted)
         InitScene();
-}
-
-void CGLBoardWnd::SetAnimation(int accuracy, int speed)
-{
-    // Without a frame the turning discs would never settle.
-    accuracy = std::clamp(accuracy, 1, 20);
-    speed = std::clamp(speed, 5, 200);
-    animFrames = 2 * accuracy;
-    animDelay = 200 - speed;
-}
-
-void CGLBoardWnd::GetAnimation(int& accuracy, int& speed) const
-{
-    accuracy = animFrames / 2;
-    speed = 200 - animDelay;
 }
 
 void CGLBoardWnd::GetDefaultColors(COLORREF out[10]) const
@@ -561,7 +544,7 @@ void CGLBoardWnd::DrawDiscs()
 {
     const float s = squareSide;
     glTranslatef(-3.5f * s, -3.5f * s, discThickness / 2);
-    const float angle = 180.0f / static_cast<float>(animFrames) * static_cast<float>(animFrame);
+    const float angle = 180.0f / static_cast<float>(AnimFrames()) * static_cast<float>(animFrame);
     const float lift = std::fabs(std::sin(angle / 360.0f * 3.14f)) * discRadius + discThickness;
     for (int n = 8; n >= 1; --n) {
         glPushMatrix();
@@ -654,23 +637,7 @@ void CGLBoardWnd::AnimateFlips()
 {
     board.ClearMarks(false);
     RedrawNow();
-    for (animFrame = 1; animFrame <= animFrames; ++animFrame) {
-        QElapsedTimer ticks;
-        ticks.start();
-        for (int x = 1; x <= 8; ++x)
-            for (int y = 1; y <= 8; ++y) {
-                const CCoordinates c(x, y);
-                if (!board.IsTurning(c))
-                    continue;
-                if (animFrame == animFrames)
-                    board.SetCell(c, board.GetCell(c) == CELL_WHITE_TURNING ? CELL_BLACK : CELL_WHITE);
-                RedrawNow();
-            }
-        const qint64 elapsed = ticks.elapsed();
-        if (elapsed < animDelay)
-            QThread::msleep(static_cast<unsigned long>(animDelay - elapsed));
-    }
-    animFrame = 0;
+    PlayFlipFrames();
     surface->update(); // the settled position, should the last frame have been held back
 }
 

@@ -24,8 +24,6 @@ public:
     // buffered). The application makes it the default before the QApplication exists.
     static QSurfaceFormat DefaultSurfaceFormat();
 
-    void SetAnimation(int accuracy, int speed) override;
-    void GetAnimation(int& accuracy, int& speed) const override;
     void GetDefaultColors(COLORREF out[10]) const override;
     bool HitTest(QPoint point, CCoordinates& square) override;
     void AnimateFlips() override;
@@ -63,6 +61,8 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // The scene is drawn as a whole.
+    void DrawTurningSquare(CCoordinates) override { RedrawNow(); }
 
 private:
     class CSurface;
@@ -85,8 +85,6 @@ private:
 
     CEvent viewAnimEvent;
     bool viewTilted = true;
-    int animDelay = 50;
-    int animFrames = 10;
     float fovY = 40.0f;
     float zNear = 1.0f;
     float zFar = 1000.0f;
