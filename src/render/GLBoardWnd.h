@@ -5,7 +5,7 @@
 
 #include "boardwnd/BoardWnd.h"
 #include "platform/Event.h"
-#include "render/GlyphOutlines.h"
+#include "render/GLScene.h"
 
 // The 3D board: a lit scene of display lists drawn with the fixed-function pipeline, picked
 // by OpenGL selection. The view rests tilted, turns flat when play begins, can be turned with
@@ -48,8 +48,8 @@ public:
     float GetTiltAngle() const { return tiltAngle; }
     float GetTurnAngle() const { return turnAngle; }
     bool IsViewTilted() const { return viewTilted; }
-    float GetLabelWidth() const { return labelWidth; }
-    float GetLabelHeight() const { return labelHeight; }
+    float GetLabelWidth() const { return scene.LabelWidth(); }
+    float GetLabelHeight() const { return scene.LabelHeight(); }
 
 signals:
     // The context has been made and the scene recorded (the wait at start-up may end).
@@ -68,45 +68,21 @@ private:
     class CSurface;
     friend class CSurface;
 
+    // At rest the board leans back 60 degrees from face-on, its top row away from the viewer.
+    static constexpr float kRestingTilt = -60.0f;
+
     bool MakeCurrent();
     void OnContextCreated();
-    void SetViewLights(bool tilted);
     void RedrawNow();
     void ProcessWaitingMessages();
 
-    void SetColor(int index) const;
-    void EmitDisc(int top, int bottom);
-    void EmitSquare() const;
-    void EmitGrid() const;
-    void EmitMark();
-    void EmitLabelRow(int firstCode, float dx, float dy, bool direct) const;
-    void EmitBoard(bool direct) const;
-    void DrawDiscs();
-
     CEvent viewAnimEvent;
     bool viewTilted = true;
-    float fovY = 40.0f;
-    float zNear = 1.0f;
-    float zFar = 1000.0f;
-    float discThickness = 10.0f;
-    float discRadius = 20.0f;
-    float squareSide = 50.0f;
-    float slices = 20.0f;
-    float rimHeight = 7.0f;
-    float rimWidth = 30.0f;
-    float labelScale = 20.0f;
-    float labelWidth = 0.0f;
-    float labelHeight = 0.0f;
-    float labelDepth = 1.0f;
-    float markRadius = 5.0f;
-    float tiltAngle = -60.0f;
+    float tiltAngle = kRestingTilt;
     float turnAngle = 0.0f;
-    bool depthTest = true;
-    bool cullFaces = true;
-    bool frontFaceCCW = true;
 
     CSurface* surface = nullptr; // child widget; owns the rendering context
-    CGlyphOutlines glyphs;
+    CGLScene scene{colors};
     bool sceneWanted = false; // InitScene was asked for, perhaps before the context existed
     bool sceneReady = false;
 };
