@@ -2,21 +2,23 @@
 
 #include <algorithm>
 
-#include <QGuiApplication>
+#include <QElapsedTimer>
 #include <QMouseEvent>
+#include <QThread>
 
 #include "platform/Profile.h"
+#include "platform/WaitCursor.h"
 #include "res/Resource.h"
 #include "settings/AppearanceSection.h"
 
 namespace {
 
-// The wait cursor while a move is played and animated.
-class CWaitCursor {
-public:
-    CWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CWaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-};
+// The animation's ranges, for stored and given values alike. One frame pair at least, or
+// turning discs would never settle; at the fastest speed a frame has no delay.
+constexpr int kMinAccuracy = 1;
+constexpr int kMaxAccuracy = 20;
+constexpr int kMinSpeed = 5;
+constexpr int kMaxSpeed = 200;
 
 } // namespace
 
@@ -50,6 +52,41 @@ void CBoardWnd::NewGame(bool resetBoard)
         board.SetInitial(inverse ? 1 : 0);
     }
     update();
+}
+
+void CBoardWnd::SetAnimation(int accuracy, int speed)
+{
+    accuracy = std::clamp(accuracy, kMinAccuracy, kMaxAccuracy);
+    speed = std::clamp(speed, kMinSpeed, kMaxSpeed);
+    animFrames = 2 * accuracy;
+    animDelay = kMaxSpeed - speed;
+}
+
+void CBoardWnd::GetAnimation(int& accuracy, int& speed) const
+{
+    accuracy = animFrames / 2;
+    speed = kMaxSpeed - animDelay;
+}
+
+void CBoardWnd::PlayFlipFrames()
+{
+    for (animFrame = 1; animFrame <= animFrames; ++animFrame) {
+        QElapsedTimer frame;
+        frame.start();
+        for (int x = 1; x <= 8; ++x)
+            for (int y = 1; y <= 8; ++y) {
+                const CCoordinates c(x, y);
+                if (!board.IsTurning(c))
+                    continue;
+                if (animFrame == animFrames)
+                    board.SetCell(c, board.GetCell(c) == CELL_WHITE_TURNING ? CELL_BLACK : CELL_WHITE);
+                DrawTurningSquare(c);
+            }
+        const qint64 elapsed = frame.elapsed();
+        if (elapsed < animDelay)
+            QThread::msleep(static_cast<unsigned long>(animDelay - elapsed));
+    }
+    animFrame = 0;
 }
 
 void CBoardWnd::SetColors(const COLORREF in[10])
@@ -140,9 +177,8 @@ void CBoardWnd::ExchangeAppearance(bool load)
             GetDefaultColors(colors);
         }
         showMoves = Profile::GetProfileInt(section, "ShowMoves", 1) == 1;
-        const int accuracy = std::clamp(Profile::GetProfileInt(section, "Accuracy" + suffix, 5), 1, 20);
-        const int speed = std::clamp(Profile::GetProfileInt(section, "Speed" + suffix, 150), 5, 200);
-        SetAnimation(accuracy, speed);
+        SetAnimation(Profile::GetProfileInt(section, "Accuracy" + suffix, 5),
+                     Profile::GetProfileInt(section, "Speed" + suffix, 150));
         return;
     }
     int accuracy = 0, speed = 0;

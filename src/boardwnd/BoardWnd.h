@@ -26,8 +26,12 @@ public:
 
     virtual void SetPosition(const CBoard& position);
     virtual void NewGame(bool resetBoard);
-    virtual void SetAnimation(int accuracy, int speed) = 0;
-    virtual void GetAnimation(int& accuracy, int& speed) const = 0;
+    // The flip animation: 2 x accuracy frames of 200 - speed milliseconds, for every view.
+    // Accuracy is held to 1..20 and speed to 5..200.
+    void SetAnimation(int accuracy, int speed);
+    void GetAnimation(int& accuracy, int& speed) const;
+    int AnimFrames() const { return animFrames; }
+    int AnimDelay() const { return animDelay; }
     virtual void GetDefaultColors(COLORREF out[10]) const = 0;
     virtual void SetColors(const COLORREF in[10]);
     void RedrawSquare(CCoordinates square) override;
@@ -88,6 +92,12 @@ protected:
 
     void mouseReleaseEvent(QMouseEvent* event) override;
 
+    // Runs the flip frames: every turning square is drawn once per frame and takes its new
+    // colour in the last one; a frame lasts at least the frame delay.
+    void PlayFlipFrames();
+    // Shows a turning square in the current frame (animFrame) at once.
+    virtual void DrawTurningSquare(CCoordinates square) = 0;
+
     bool recordLocalMoves = false;
     CMoveHistory history;
     COpeningBook book;
@@ -100,4 +110,8 @@ protected:
     CBoardOwner* owner = nullptr;
     int animFrame = 0;
     COLORREF colors[10] = {};
+
+private:
+    int animFrames = 10;
+    int animDelay = 50;
 };

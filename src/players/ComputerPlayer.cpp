@@ -1,33 +1,12 @@
 #include "players/ComputerPlayer.h"
 
-#include <QGuiApplication>
-
 #include "boardwnd/BoardWnd.h"
 #include "platform/Pump.h"
+#include "platform/WaitCursor.h"
 
 namespace {
 
 std::atomic<std::uint64_t> g_threadsStarted{0};
-
-// The wait cursor for the whole turn, book move or search.
-class CWaitCursor {
-public:
-    CWaitCursor() : shown(qGuiApp != nullptr)
-    {
-        if (shown)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~CWaitCursor()
-    {
-        if (shown)
-            QGuiApplication::restoreOverrideCursor();
-    }
-    CWaitCursor(const CWaitCursor&) = delete;
-    CWaitCursor& operator=(const CWaitCursor&) = delete;
-
-private:
-    bool shown;
-};
 
 } // namespace
 
@@ -84,7 +63,7 @@ void CComputerPlayer::Abort()
 
 bool CComputerPlayer::MakeMove()
 {
-    CWaitCursor wait;
+    CWaitCursor wait; // for the whole turn, book move or search
     if (!owner)
         return false;
 

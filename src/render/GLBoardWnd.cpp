@@ -4,17 +4,14 @@
 #include <cmath>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QFont>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QOpenGLWidget>
-#include <QThread>
 
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include "platform/WaitCursor.h"
 #include "render/ColorRef.h"
 
 namespace {
@@ -32,46 +29,14 @@ constexpr COLORREF kDefaultColors[10] = {
     MakeColorRef(12, 12, 50),    // window background
 };
 
-enum : GLuint {
-    LIST_BLACK_UP = 1,
-    LIST_WHITE_UP = 2,
-    LIST_BOARD = 3,
-    LIST_SQUARE = 4,
-    LIST_GRID = 5,
-    LIST_MARK = 6,
-    LIST_GLYPHS = 100,
-};
-
-// The outlines are taken at this size and scaled to the em square: flattening the curves of
-// a small font would leave the digits visibly polygonal.
-constexpr int kOutlinePixels = 64;
-
-// The board's distance from the eye.
-constexpr float kViewDistance = 700.0f;
-
-// Steps of the view animation: 60 degrees in 50 steps.
+// The view animations turn the board by 60 degrees in 50 steps, and tilt it away from
+// face-on to edge-on.
 constexpr float kTiltStep = 1.2f;
+constexpr float kTiltAwayAngle = -90.0f;
 
-// The discs' and marks' material, set by InitScene.
-constexpr GLfloat kShinySpecular[] = {1.0f, 1.0f, 1.0f, 1.0f};
-constexpr GLfloat kShininess = 120.0f;
-
-class CWaitCursor {
-public:
-    CWaitCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CWaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-};
-
-void Cap(float r, float z, float slices)
-{
-    glBegin(GL_TRIANGLE_FAN);
-    glVertex3f(0.0f, 0.0f, z);
-    const float step = 6.283f / slices;
-    for (float t = 0.0f; t < 6.283f; t += step)
-        glVertex3f(std::sin(t) * r, std::cos(t) * r, z);
-    glVertex3f(0.0f, r, z);
-    glEnd();
-}
+// Each arrow key stroke turns the board by this much, up to edge-on either way.
+constexpr float kKeyStep = 5.0f;
+constexpr float kKeyLimit = 90.0f;
 
 } // namespace
 
@@ -120,28 +85,13 @@ CGLBoardWnd::CGLBoardWnd(QWidget* parent) : CBoardWnd(parent)
 
     surface = new CSurface(this);
     surface->setGeometry(rect());
-
-    // The label font: a bold sans-serif face, its outlines extruded by one unit.
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif, QFont::PreferOutline);
-    font.setWeight(QFont::Bold);
-    font.setItalic(false);
-    font.setPixelSize(kOutlinePixels);
-    glyphs.Build(font, 1.0f);
-    for (int code = 'A'; code <= 'H'; ++code) {
-        labelWidth = std::max(labelWidth, glyphs.GetGlyph(code).blackBoxX);
-        labelHeight = std::max(labelHeight, glyphs.GetGlyph(code).blackBoxY);
-    }
-    labelWidth *= labelScale;
-    labelHeight *= labelScale;
 }
 
 CGLBoardWnd::~CGLBoardWnd()
 {
     // The lists live in the context's share group, which may outlast this window.
     if (MakeCurrent()) {
-        glDeleteLists(1, 6);
-        glDeleteLists(LIST_GLYPHS, CGlyphOutlines::GlyphCount);
+        scene.DeleteAllLists();
         surface->doneCurrent();
     }
     delete surface;
@@ -158,45 +108,14 @@ bool CGLBoardWnd::MakeCurrent()
 
 void CGLBoardWnd::OnContextCreated()
 {
-    glyphs.CompileLists(LIST_GLYPHS);
-    if (depthTest)
-        glEnable(GL_DEPTH_TEST);
-    else
-        glDisable(GL_DEPTH_TEST);
-    if (cullFaces)
-        glEnable(GL_CULL_FACE);
-    else
-        glDisable(GL_CULL_FACE);
-    glFrontFace(frontFaceCCW ? GL_CCW : GL_CW);
+    scene.OnContextCreated();
     if (sceneWanted)
         InitScene();
-}
-
-void CGLBoardWnd::SetAnimation(int accuracy, int speed)
-{
-    // Without a frame the turning discs would never settle.
-    accuracy = std::clamp(accuracy, 1, 20);
-    speed = std::clamp(speed, 5, 200);
-    animFrames = 2 * accuracy;
-    animDelay = 200 - speed;
-}
-
-void CGLBoardWnd::GetAnimation(int& accuracy, int& speed) const
-{
-    accuracy = animFrames / 2;
-    speed = 200 - animDelay;
 }
 
 void CGLBoardWnd::GetDefaultColors(COLORREF out[10]) const
 {
     std::copy(std::begin(kDefaultColors), std::end(kDefaultColors), out);
-}
-
-void CGLBoardWnd::SetColor(int index) const
-{
-    const COLORREF c = colors[index];
-    glColor3ub(static_cast<GLubyte>(c & 0xFF), static_cast<GLubyte>((c >> 8) & 0xFF),
-               static_cast<GLubyte>((c >> 16) & 0xFF));
 }
 
 void CGLBoardWnd::InitView()
@@ -211,68 +130,14 @@ void CGLBoardWnd::InitScene()
     if (!MakeCurrent())
         return; // runs when the context has been made
 
-    glEnable(GL_LIGHTING);
-    // Positions with an identity model-view matrix: the lights stay fixed to the viewer.
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    const float d = 10.0f * squareSide;
-    const GLfloat ambient[] = {0.1f, 0.1f, 0.1f, 1.0f};
-    const GLfloat diffuse2[] = {0.8f, 0.8f, 0.8f, 1.0f};
-    const GLfloat specular2[] = {1.0f, 1.0f, 1.0f, 1.0f};
-    const GLfloat position2[] = {0.0f, d, 50.0f, 1.0f};
-    glLightfv(GL_LIGHT2, GL_AMBIENT, ambient);
-    glLightfv(GL_LIGHT2, GL_DIFFUSE, diffuse2);
-    glLightfv(GL_LIGHT2, GL_SPECULAR, specular2);
-    glLightfv(GL_LIGHT2, GL_POSITION, position2);
-    glEnable(GL_LIGHT2);
-
-    const GLfloat diffuse[] = {0.5f, 0.5f, 0.5f, 1.0f};
-    const GLfloat specular[] = {0.6f, 0.6f, 0.6f, 0.6f};
-    const GLfloat position1[] = {d, 0.0f, 50.0f, 1.0f};
-    const GLfloat position0[] = {-d, 0.0f, 50.0f, 1.0f};
-    glLightfv(GL_LIGHT1, GL_AMBIENT, ambient);
-    glLightfv(GL_LIGHT1, GL_DIFFUSE, diffuse);
-    glLightfv(GL_LIGHT1, GL_SPECULAR, specular);
-    glLightfv(GL_LIGHT1, GL_POSITION, position1);
-    glDisable(GL_LIGHT1);
-    glLightfv(GL_LIGHT0, GL_AMBIENT, ambient);
-    glLightfv(GL_LIGHT0, GL_DIFFUSE, diffuse);
-    glLightfv(GL_LIGHT0, GL_SPECULAR, specular);
-    glLightfv(GL_LIGHT0, GL_POSITION, position0);
-    glDisable(GL_LIGHT0);
-    glPopMatrix();
-
-    glEnable(GL_COLOR_MATERIAL);
-    glColorMaterial(GL_FRONT, GL_AMBIENT_AND_DIFFUSE);
-    glMaterialfv(GL_FRONT, GL_SPECULAR, kShinySpecular);
-    glMaterialf(GL_FRONT, GL_SHININESS, kShininess);
-
-    glHint(GL_POINT_SMOOTH_HINT, GL_FASTEST);
-    glHint(GL_LINE_SMOOTH_HINT, GL_FASTEST);
-    glHint(GL_PERSPECTIVE_CORRECTION_HINT, GL_FASTEST);
-    glHint(GL_POLYGON_SMOOTH_HINT, GL_NICEST);
-
+    scene.SetUpLighting();
     BuildLists();
     // Normally still tilted here; a view that turned flat before the context existed keeps
     // its lights.
-    SetViewLights(viewTilted);
+    scene.SetViewLights(viewTilted);
     sceneReady = true;
     surface->update();
     emit SceneReady();
-}
-
-void CGLBoardWnd::SetViewLights(bool tilted)
-{
-    if (tilted) {
-        glDisable(GL_LIGHT1);
-        glDisable(GL_LIGHT0);
-        glEnable(GL_LIGHT2);
-    } else {
-        glEnable(GL_LIGHT1);
-        glEnable(GL_LIGHT0);
-        glDisable(GL_LIGHT2);
-    }
 }
 
 void CGLBoardWnd::BuildLists()
@@ -280,31 +145,14 @@ void CGLBoardWnd::BuildLists()
     if (!MakeCurrent())
         return;
     CWaitCursor wait;
-    glNewList(LIST_BLACK_UP, GL_COMPILE);
-    EmitDisc(COLOR_BLACK_DISKS, COLOR_WHITE_DISKS);
-    glEndList();
-    glNewList(LIST_WHITE_UP, GL_COMPILE);
-    EmitDisc(COLOR_WHITE_DISKS, COLOR_BLACK_DISKS);
-    glEndList();
-    glNewList(LIST_MARK, GL_COMPILE);
-    EmitMark();
-    glEndList();
-    glNewList(LIST_SQUARE, GL_COMPILE);
-    EmitSquare();
-    glEndList();
-    glNewList(LIST_GRID, GL_COMPILE);
-    EmitGrid();
-    glEndList();
-    glNewList(LIST_BOARD, GL_COMPILE);
-    EmitBoard(false);
-    glEndList();
+    scene.BuildLists();
 }
 
 void CGLBoardWnd::RebuildLists()
 {
     if (!MakeCurrent())
         return; // the lists are recorded with the current colours when the context is made
-    glDeleteLists(1, 6);
+    scene.DeleteLists();
     BuildLists();
     surface->update();
 }
@@ -321,285 +169,20 @@ void CGLBoardWnd::SetupViewport(int cx, int cy)
     glViewport(0, 0, static_cast<GLsizei>(std::lround(cx * dpr)), static_cast<GLsizei>(std::lround(cy * dpr)));
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
-    gluPerspective(fovY, static_cast<double>(cx) / cy, zNear, zFar);
+    CGLScene::Perspective(static_cast<double>(cx) / cy);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
 }
 
-void CGLBoardWnd::EmitDisc(int top, int bottom)
-{
-    GLUquadric* quadric = gluNewQuadric();
-    if (!quadric)
-        return;
-    const int n = static_cast<int>(slices);
-    const float half = discThickness / 2.0f;
-    SetColor(top);
-    gluCylinder(quadric, discRadius, discRadius, half, n, 1);
-    glNormal3f(0.0f, 0.0f, 1.0f);
-    // The cap's rim runs clockwise seen from above.
-    glPushAttrib(GL_POLYGON_BIT);
-    glFrontFace(GL_CW);
-    Cap(discRadius, half, slices);
-    glPopAttrib();
-
-    SetColor(bottom);
-    glTranslatef(0.0f, 0.0f, -half);
-    gluCylinder(quadric, discRadius, discRadius, half, n, 1);
-    glNormal3f(0.0f, 0.0f, -1.0f);
-    Cap(discRadius, 0.0f, slices);
-    glTranslatef(0.0f, 0.0f, half);
-    gluDeleteQuadric(quadric);
-}
-
-void CGLBoardWnd::EmitMark()
-{
-    GLUquadric* quadric = gluNewQuadric();
-    if (!quadric)
-        return;
-    // The dot's colour is not saved and restored around it: the material follows the colour,
-    // and a restored colour does not move the material back (Mesa), so the next disc whose
-    // colour equals the restored one came out in the dot's colour. Whatever is drawn next sets
-    // its own colour.
-    SetColor(COLOR_MOVE_DOT);
-    // The lift stays inside the list: the discs drawn after a mark keep their height.
-    glPushMatrix();
-    glTranslatef(0.0f, 0.0f, markRadius);
-    gluSphere(quadric, markRadius, static_cast<int>(slices), static_cast<int>(slices));
-    glPopMatrix();
-    gluDeleteQuadric(quadric);
-}
-
-void CGLBoardWnd::EmitSquare() const
-{
-    const float s = squareSide;
-    glBegin(GL_QUADS);
-    glVertex3f(0.0f, 0.0f, 0.0f);
-    glVertex3f(s, 0.0f, 0.0f);
-    glVertex3f(s, s, 0.0f);
-    glVertex3f(0.0f, s, 0.0f);
-    glEnd();
-    glTranslatef(s, 0.0f, 0.0f);
-}
-
-void CGLBoardWnd::EmitGrid() const
-{
-    const float s = squareSide;
-    SetColor(COLOR_LINES);
-    glBegin(GL_LINES);
-    for (int i = 0; i <= 8; ++i) {
-        glVertex3f(i * s, 0.0f, 1.0f);
-        glVertex3f(i * s, 8 * s, 1.0f);
-        glVertex3f(0.0f, i * s, 1.0f);
-        glVertex3f(8 * s, i * s, 1.0f);
-    }
-    glEnd();
-}
-
-void CGLBoardWnd::EmitLabelRow(int firstCode, float dx, float dy, bool direct) const
-{
-    for (int k = 0; k < 8; ++k) {
-        glTranslatef(dx, dy, 0.0f);
-        glPushMatrix();
-        glScalef(labelScale, labelScale, labelDepth);
-        const GLubyte code = static_cast<GLubyte>(firstCode + k);
-        if (direct)
-            glyphs.Emit(code);
-        else
-            glCallLists(1, GL_UNSIGNED_BYTE, &code);
-        glPopMatrix();
-    }
-}
-
-// The board list. With direct set the same geometry is issued without calling any list:
-// selection mode must not call lists in Mesa's software rasteriser.
-void CGLBoardWnd::EmitBoard(bool direct) const
-{
-    const float s = squareSide, L = 8 * s, w = rimWidth, h = rimHeight;
-    const float gw = labelWidth, gh = labelHeight;
-
-    glTranslatef(-4 * s, -4 * s, 0.0f);
-    SetColor(COLOR_LINES);
-    glInitNames();
-    glPushName(100);
-    glNormal3f(0.0f, 0.0f, 1.0f);
-    if (direct)
-        EmitGrid();
-    else
-        glCallList(LIST_GRID);
-
-    // The current colour is not saved with the rest: a colour restored by glPopAttrib does
-    // not move the tracked material back (Mesa), so a frame in the grid's colour would come
-    // out in the labels' colour. The normal the glyphs change is set again below.
-    glPushAttrib(GL_LIST_BIT | GL_POLYGON_BIT);
-    glListBase(LIST_GLYPHS);
-    SetColor(COLOR_DESCRIPTION);
-    glPushMatrix();
-    glTranslatef(0.0f, 0.0f, h + labelDepth);
-    {
-        const float t = (w - gh) / 2;
-        for (float y : {L + t, t - w}) {
-            glPushMatrix();
-            glTranslatef(-(s + gw) / 2, y, 0.0f);
-            EmitLabelRow('A', s, 0.0f, direct);
-            glPopMatrix();
-        }
-    }
-    {
-        const float t = (w - gw) / 2;
-        for (float x : {-t - gw, L + t}) {
-            glPushMatrix();
-            glTranslatef(x, 8.25f * s + gh / 2, 0.0f);
-            EmitLabelRow('1', 0.0f, -s, direct);
-            glPopMatrix();
-        }
-    }
-    glPopMatrix();
-    glPopAttrib();
-    glNormal3f(0.0f, 0.0f, 1.0f);
-
-    // The frame and the squares are dull. The shiny material is put back by hand at the end:
-    // popping the lighting attributes would also bring back the colour-tracked material of
-    // the labels, and the first disc after the board, in a colour equal to the squares',
-    // would come out in the labels' colour.
-    const GLfloat frameSpecular[] = {0.1f, 0.1f, 0.1f, 0.1f};
-    glMaterialfv(GL_FRONT, GL_SPECULAR, frameSpecular);
-    glMaterialf(GL_FRONT, GL_SHININESS, 50.0f);
-    SetColor(COLOR_FRAME);
-
-    glBegin(GL_QUADS);
-    glVertex3f(-w, -w, h);
-    glVertex3f(0, -w, h);
-    glVertex3f(0, L + w, h);
-    glVertex3f(-w, L + w, h);
-    glVertex3f(0, L + w, h);
-    glVertex3f(0, L, h);
-    glVertex3f(L + w, L, h);
-    glVertex3f(L + w, L + w, h);
-    glVertex3f(L + w, L, h);
-    glVertex3f(L, L, h);
-    glVertex3f(L, -w, h);
-    glVertex3f(L + w, -w, h);
-    glVertex3f(L, -w, h);
-    glVertex3f(L, 0, h);
-    glVertex3f(0, 0, h);
-    glVertex3f(0, -w, h);
-    glEnd();
-
-    glBegin(GL_QUAD_STRIP);
-    glNormal3f(0, -1, 0);
-    glVertex3f(-w, -w, h);
-    glVertex3f(-w, -w, 0);
-    glVertex3f(L + w, -w, h);
-    glVertex3f(L + w, -w, 0);
-    glNormal3f(1, 0, 0);
-    glVertex3f(L + w, L + w, h);
-    glVertex3f(L + w, L + w, 0);
-    glNormal3f(0, 1, 0);
-    glVertex3f(-w, L + w, h);
-    glVertex3f(-w, L + w, 0);
-    glNormal3f(-1, 0, 0);
-    glVertex3f(-w, -w, h);
-    glVertex3f(-w, -w, 0);
-    glEnd();
-
-    SetColor(COLOR_BOARD);
-    const float m = L + 1;
-    glBegin(GL_QUAD_STRIP);
-    glNormal3f(0, 1, 0);
-    glVertex3f(-1, -1, 0);
-    glVertex3f(-1, -1, h);
-    glVertex3f(m, -1, 0);
-    glVertex3f(m, -1, h);
-    glNormal3f(-1, 0, 0);
-    glVertex3f(m, m, 0);
-    glVertex3f(m, m, h);
-    glNormal3f(0, -1, 0);
-    glVertex3f(-1, m, 0);
-    glVertex3f(-1, m, h);
-    glNormal3f(1, 0, 0);
-    glVertex3f(-1, -1, 0);
-    glVertex3f(-1, -1, h);
-    glEnd();
-
-    // Names 1..8 along the lowest row (board row 8) up to 57..64 along the top (row 1).
-    glNormal3f(0.0f, 0.0f, 1.0f);
-    GLuint name = 1;
-    for (int row = 0; row < 8; ++row) {
-        glPushMatrix();
-        for (int col = 0; col < 8; ++col) {
-            glLoadName(name++);
-            if (direct)
-                EmitSquare();
-            else
-                glCallList(LIST_SQUARE);
-        }
-        glPopMatrix();
-        glTranslatef(0.0f, s, 0.0f);
-    }
-    glPopName();
-    glMaterialfv(GL_FRONT, GL_SPECULAR, kShinySpecular);
-    glMaterialf(GL_FRONT, GL_SHININESS, kShininess);
-}
-
 void CGLBoardWnd::DrawScene(bool pickOnly)
 {
-    const COLORREF bg = colors[COLOR_GL_BACKGROUND];
-    glClearColor((bg & 0xFF) / 255.0f, ((bg >> 8) & 0xFF) / 255.0f, ((bg >> 16) & 0xFF) / 255.0f, 1.0f);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glTranslatef(0.0f, 0.0f, -kViewDistance);
-    glRotatef(tiltAngle, 1.0f, 0.0f, 0.0f);
-    glRotatef(turnAngle, 0.0f, 1.0f, 0.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glPushMatrix();
-    if (pickOnly)
-        EmitBoard(true);
-    else
-        glCallList(LIST_BOARD);
-    glPopMatrix();
-    if (!pickOnly)
-        DrawDiscs();
-    glPopMatrix();
-    glFlush();
-}
-
-void CGLBoardWnd::DrawDiscs()
-{
-    const float s = squareSide;
-    glTranslatef(-3.5f * s, -3.5f * s, discThickness / 2);
-    const float angle = 180.0f / static_cast<float>(animFrames) * static_cast<float>(animFrame);
-    const float lift = std::fabs(std::sin(angle / 360.0f * 3.14f)) * discRadius + discThickness;
-    for (int n = 8; n >= 1; --n) {
-        glPushMatrix();
-        for (int m = 1; m <= 8; ++m) {
-            // Any other value (a damaged position) draws nothing.
-            switch (board.GetCell(CCoordinates(m, n))) {
-            case CELL_BLACK:
-                glCallList(LIST_BLACK_UP);
-                break;
-            case CELL_WHITE:
-                glCallList(LIST_WHITE_UP);
-                break;
-            case CELL_BLACK_TURNING:
-            case CELL_WHITE_TURNING:
-                glPushMatrix();
-                glTranslatef(0.0f, 0.0f, lift);
-                glRotatef(angle, 0.0f, 1.0f, 0.0f);
-                glCallList(board.GetCell(CCoordinates(m, n)) == CELL_BLACK_TURNING ? LIST_BLACK_UP : LIST_WHITE_UP);
-                glPopMatrix();
-                break;
-            case CELL_AVAILABLE:
-                if (showMoves)
-                    glCallList(LIST_MARK);
-                break;
-            default:
-                break;
-            }
-            glTranslatef(s, 0.0f, 0.0f);
-        }
-        glPopMatrix();
-        glTranslatef(0.0f, s, 0.0f);
-    }
+    CGLScene::ViewState view;
+    view.tilt = tiltAngle;
+    view.turn = turnAngle;
+    view.flipFrame = animFrame;
+    view.flipFrames = AnimFrames();
+    view.showMoves = showMoves;
+    scene.Draw(board, view, pickOnly);
 }
 
 bool CGLBoardWnd::HitTest(QPoint point, CCoordinates& square)
@@ -619,7 +202,7 @@ bool CGLBoardWnd::HitTest(QPoint point, CCoordinates& square)
     glLoadIdentity();
     const qreal dpr = surface->devicePixelRatioF();
     gluPickMatrix(point.x() * dpr, viewport[3] - point.y() * dpr, 1.0, 1.0, viewport);
-    gluPerspective(fovY, static_cast<double>(viewport[2]) / viewport[3], zNear, zFar);
+    CGLScene::Perspective(static_cast<double>(viewport[2]) / viewport[3]);
     glMatrixMode(GL_MODELVIEW);
     DrawScene(true);
     const GLint hits = glRenderMode(GL_RENDER);
@@ -660,23 +243,7 @@ void CGLBoardWnd::AnimateFlips()
 {
     board.ClearMarks(false);
     RedrawNow();
-    for (animFrame = 1; animFrame <= animFrames; ++animFrame) {
-        QElapsedTimer ticks;
-        ticks.start();
-        for (int x = 1; x <= 8; ++x)
-            for (int y = 1; y <= 8; ++y) {
-                const CCoordinates c(x, y);
-                if (!board.IsTurning(c))
-                    continue;
-                if (animFrame == animFrames)
-                    board.SetCell(c, board.GetCell(c) == CELL_WHITE_TURNING ? CELL_BLACK : CELL_WHITE);
-                RedrawNow();
-            }
-        const qint64 elapsed = ticks.elapsed();
-        if (elapsed < animDelay)
-            QThread::msleep(static_cast<unsigned long>(animDelay - elapsed));
-    }
-    animFrame = 0;
+    PlayFlipFrames();
     surface->update(); // the settled position, should the last frame have been held back
 }
 
@@ -686,7 +253,7 @@ void CGLBoardWnd::TiltView(bool flatten)
         if (!viewTilted)
             return;
         viewAnimEvent.SetEvent();
-        tiltAngle = -60.0f;
+        tiltAngle = kRestingTilt;
         while (tiltAngle < 0.0f) {
             ProcessWaitingMessages();
             if (!viewAnimEvent.IsSet()) {
@@ -700,7 +267,7 @@ void CGLBoardWnd::TiltView(bool flatten)
         viewAnimEvent.ResetEvent();
         viewTilted = false;
         if (MakeCurrent())
-            SetViewLights(false);
+            scene.SetViewLights(false);
         // The last frame was lit for the tilted view; show the play lighting.
         surface->update();
         setFocus(Qt::OtherFocusReason); // the arrow keys turn the board from now on
@@ -715,13 +282,13 @@ void CGLBoardWnd::TiltView(bool flatten)
         RedrawNow();
     }
     if (MakeCurrent())
-        SetViewLights(true);
+        scene.SetViewLights(true);
     viewAnimEvent.SetEvent();
     tiltAngle = 0.0f;
-    while (tiltAngle > -90.0f) {
+    while (tiltAngle > kTiltAwayAngle) {
         ProcessWaitingMessages();
         if (!viewAnimEvent.IsSet()) {
-            tiltAngle = -60.0f;
+            tiltAngle = kRestingTilt;
             RedrawNow();
             break;
         }
@@ -761,16 +328,16 @@ void CGLBoardWnd::keyReleaseEvent(QKeyEvent* event)
             turnAngle = 0.0f;
             break;
         case Qt::Key_Left:
-            turnAngle = std::max(turnAngle - 5.0f, -90.0f);
+            turnAngle = std::max(turnAngle - kKeyStep, -kKeyLimit);
             break;
         case Qt::Key_Right:
-            turnAngle = std::min(turnAngle + 5.0f, 90.0f);
+            turnAngle = std::min(turnAngle + kKeyStep, kKeyLimit);
             break;
         case Qt::Key_Up:
-            tiltAngle = std::max(tiltAngle - 5.0f, -90.0f);
+            tiltAngle = std::max(tiltAngle - kKeyStep, -kKeyLimit);
             break;
         case Qt::Key_Down:
-            tiltAngle = std::min(tiltAngle + 5.0f, 90.0f);
+            tiltAngle = std::min(tiltAngle + kKeyStep, kKeyLimit);
             break;
         default:
             turned = false;

@@ -5,7 +5,7 @@
 
 #include "boardwnd/BoardWnd.h"
 #include "platform/Event.h"
-#include "render/GlyphOutlines.h"
+#include "render/GLScene.h"
 
 // The 3D board: a lit scene of display lists drawn with the fixed-function pipeline, picked
 // by OpenGL selection. The view rests tilted, turns flat when play begins, can be turned with
@@ -24,8 +24,6 @@ public:
     // buffered). The application makes it the default before the QApplication exists.
     static QSurfaceFormat DefaultSurfaceFormat();
 
-    void SetAnimation(int accuracy, int speed) override;
-    void GetAnimation(int& accuracy, int& speed) const override;
     void GetDefaultColors(COLORREF out[10]) const override;
     bool HitTest(QPoint point, CCoordinates& square) override;
     void AnimateFlips() override;
@@ -50,8 +48,8 @@ public:
     float GetTiltAngle() const { return tiltAngle; }
     float GetTurnAngle() const { return turnAngle; }
     bool IsViewTilted() const { return viewTilted; }
-    float GetLabelWidth() const { return labelWidth; }
-    float GetLabelHeight() const { return labelHeight; }
+    float GetLabelWidth() const { return scene.LabelWidth(); }
+    float GetLabelHeight() const { return scene.LabelHeight(); }
 
 signals:
     // The context has been made and the scene recorded (the wait at start-up may end).
@@ -63,52 +61,28 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // The scene is drawn as a whole.
+    void DrawTurningSquare(CCoordinates) override { RedrawNow(); }
 
 private:
     class CSurface;
     friend class CSurface;
 
+    // At rest the board leans back 60 degrees from face-on, its top row away from the viewer.
+    static constexpr float kRestingTilt = -60.0f;
+
     bool MakeCurrent();
     void OnContextCreated();
-    void SetViewLights(bool tilted);
     void RedrawNow();
     void ProcessWaitingMessages();
 
-    void SetColor(int index) const;
-    void EmitDisc(int top, int bottom);
-    void EmitSquare() const;
-    void EmitGrid() const;
-    void EmitMark();
-    void EmitLabelRow(int firstCode, float dx, float dy, bool direct) const;
-    void EmitBoard(bool direct) const;
-    void DrawDiscs();
-
     CEvent viewAnimEvent;
     bool viewTilted = true;
-    int animDelay = 50;
-    int animFrames = 10;
-    float fovY = 40.0f;
-    float zNear = 1.0f;
-    float zFar = 1000.0f;
-    float discThickness = 10.0f;
-    float discRadius = 20.0f;
-    float squareSide = 50.0f;
-    float slices = 20.0f;
-    float rimHeight = 7.0f;
-    float rimWidth = 30.0f;
-    float labelScale = 20.0f;
-    float labelWidth = 0.0f;
-    float labelHeight = 0.0f;
-    float labelDepth = 1.0f;
-    float markRadius = 5.0f;
-    float tiltAngle = -60.0f;
+    float tiltAngle = kRestingTilt;
     float turnAngle = 0.0f;
-    bool depthTest = true;
-    bool cullFaces = true;
-    bool frontFaceCCW = true;
 
     CSurface* surface = nullptr; // child widget; owns the rendering context
-    CGlyphOutlines glyphs;
+    CGLScene scene{colors};
     bool sceneWanted = false; // InitScene was asked for, perhaps before the context existed
     bool sceneReady = false;
 };

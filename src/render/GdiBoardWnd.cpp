@@ -1,14 +1,12 @@
 #include "render/GdiBoardWnd.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QResizeEvent>
-#include <QThread>
 
 #include "render/ColorRef.h"
 
@@ -101,18 +99,6 @@ void CGdiBoardWnd::PreSubclassWindow()
     frameWidth = fontHeight + 2 * margin;
 }
 
-void CGdiBoardWnd::SetAnimation(int accuracy, int speed)
-{
-    animFrames = 2 * accuracy;
-    animDelay = 200 - speed;
-}
-
-void CGdiBoardWnd::GetAnimation(int& accuracy, int& speed) const
-{
-    accuracy = animFrames / 2;
-    speed = 200 - animDelay;
-}
-
 void CGdiBoardWnd::GetDefaultColors(COLORREF out[10]) const
 {
     // The two well edges follow the desktop's current 3D colours.
@@ -182,25 +168,12 @@ bool CGdiBoardWnd::HitTest(QPoint point, CCoordinates& square)
 void CGdiBoardWnd::AnimateFlips()
 {
     board.ClearMarks(true);
-    const QRect b = BoardRect();
-    QElapsedTimer clock;
-    clock.start();
-    for (animFrame = 1; animFrame <= animFrames; ++animFrame) {
-        const qint64 start = clock.elapsed();
-        for (int x = 1; x <= 8; ++x)
-            for (int y = 1; y <= 8; ++y) {
-                const CCoordinates c(x, y);
-                if (!board.IsTurning(c))
-                    continue;
-                if (animFrame == animFrames)
-                    board.SetCell(c, board.GetCell(c) == CELL_WHITE_TURNING ? CELL_BLACK : CELL_WHITE);
-                repaint(SquareRect(b, x, y));
-            }
-        const qint64 elapsed = clock.elapsed() - start;
-        if (elapsed < animDelay)
-            QThread::msleep(static_cast<unsigned long>(animDelay - elapsed));
-    }
-    animFrame = 0;
+    PlayFlipFrames();
+}
+
+void CGdiBoardWnd::DrawTurningSquare(CCoordinates square)
+{
+    repaint(SquareRect(BoardRect(), square.x, square.y));
 }
 
 int CGdiBoardWnd::FitWindow()
@@ -227,15 +200,16 @@ void CGdiBoardWnd::resizeEvent(QResizeEvent* event)
 void CGdiBoardWnd::DrawFlippingDisc(QPainter& p, QRect rq, const QBrush& from, const QBrush& to) const
 {
     LTRB r = FromQRect(rq);
-    const int h = animFrames / 2;
+    const int frames = AnimFrames();
+    const int h = frames / 2;
     const int n = animFrame;
     int k = n;
     const QBrush* brush = &from;
     if (n > h) {
         brush = &to;
-        k = animFrames - n + 1;
+        k = frames - n + 1;
     }
-    int d = animFrames > 0 ? static_cast<int>(r.Width() * 0.8 / animFrames * k) : 1;
+    int d = frames > 0 ? static_cast<int>(r.Width() * 0.8 / frames * k) : 1;
     if (d == 0)
         d = 1;
     r.l += d;

@@ -18,8 +18,6 @@ public:
     explicit CGdiBoardWnd(QWidget* parent = nullptr);
     ~CGdiBoardWnd() override;
 
-    void SetAnimation(int accuracy, int speed) override;
-    void GetAnimation(int& accuracy, int& speed) const override;
     void GetDefaultColors(COLORREF out[10]) const override;
     void SetColors(const COLORREF in[10]) override;
     void RedrawSquare(CCoordinates square) override;
@@ -41,13 +39,12 @@ public:
     int FrameWidth() const { return frameWidth; }
     int FontHeight() const { return fontHeight; }
     int Margin() const { return margin; }
-    int AnimFrames() const { return animFrames; }
-    int AnimDelay() const { return animDelay; }
 
 protected:
     QString AppearanceSuffix() const override { return QStringLiteral("GDI"); }
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void DrawTurningSquare(CCoordinates square) override;
 
 private:
     void DrawFlippingDisc(QPainter& p, QRect r, const QBrush& from, const QBrush& to) const;
@@ -57,8 +54,6 @@ private:
     int fontHeight = 0;
     int margin = 5;
     int discInset = 2;
-    int animFrames = 10;
-    int animDelay = 50;
     QBrush whiteBrush;
     QBrush blackBrush;
     QBrush dotBrush;

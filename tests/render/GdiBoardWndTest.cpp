@@ -266,6 +266,33 @@ TEST_F(GdiBoardWndTest, AnimationSettingsRoundTrip)
     EXPECT_EQ(wnd.AnimDelay(), 80);
 }
 
+TEST_F(GdiBoardWndTest, AnimationSettingsAreHeldToTheirRanges)
+{
+    const struct {
+        int accuracy, speed, wantAccuracy, wantSpeed;
+    } cases[] = {
+        {0, 500, 1, 200},
+        {-3, 4, 1, 5},
+        {21, 150, 20, 150},
+        {1, 5, 1, 5},
+        {20, 200, 20, 200},
+    };
+    for (const auto& c : cases) {
+        wnd.SetAnimation(c.accuracy, c.speed);
+        int a = -1, s = -1;
+        wnd.GetAnimation(a, s);
+        EXPECT_EQ(a, c.wantAccuracy) << c.accuracy;
+        EXPECT_EQ(s, c.wantSpeed) << c.speed;
+    }
+
+    // No frames would leave the disc turning for ever.
+    wnd.SetAnimation(0, 200);
+    wnd.Board().SetInitial(-1);
+    wnd.Board().SetCell(CCoordinates(4, 4), CELL_BLACK_TURNING);
+    wnd.AnimateFlips();
+    EXPECT_EQ(wnd.Board().GetCell(CCoordinates(4, 4)), CELL_WHITE);
+}
+
 TEST_F(GdiBoardWndTest, AnimateFlipsPaintsEachFrameAndSettlesAtTheLast)
 {
     parent.show();

@@ -5,14 +5,12 @@
 #include "boardwnd/BoardWnd.h"
 
 // A board window that draws nothing: 8 x 8 cells of 10 pixels, every flip settled at once.
-// It keeps what the tests look at: the animation settings and how many animations ran.
+// It counts the animations that ran; the animation settings are kept by the board window.
 class CTestBoardWnd : public CBoardWnd {
 public:
     CTestBoardWnd() { resize(80, 80); }
 
     QString AppearanceSuffix() const override { return QStringLiteral("GDI"); }
-    void SetAnimation(int a, int s) override { accuracy = a, speed = s; }
-    void GetAnimation(int& a, int& s) const override { a = accuracy, s = speed; }
     void GetDefaultColors(COLORREF out[10]) const override
     {
         for (int i = 0; i < 10; ++i)
@@ -42,5 +40,8 @@ public:
     // The centre of a square in window coordinates, for simulated clicks.
     static QPoint Centre(CCoordinates sq) { return QPoint((sq.x - 1) * 10 + 5, (sq.y - 1) * 10 + 5); }
 
-    int accuracy = 1, speed = 1, animations = 0;
+    int animations = 0;
+
+protected:
+    void DrawTurningSquare(CCoordinates) override {}
 };
