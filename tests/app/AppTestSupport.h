@@ -3,61 +3,31 @@
 // Helpers for driving the real main window offscreen: scripted message boxes, answering the
 // modal dialogs the program opens, running steps from inside a game's wait, layout files.
 
-#include <deque>
 #include <functional>
 #include <utility>
-#include <vector>
 
 #include <QApplication>
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QWidget>
 
-#include "platform/Prompt.h"
+#include "support/Polling.h"
+#include "support/ScriptedPrompt.h"
 
-// Answers message boxes from a queue (IDYES when it runs dry) and records what was asked.
-class CScriptedPrompt : public CPrompt {
-public:
-    CScriptedPrompt() { SetPrompt(this); }
-    ~CScriptedPrompt() override { SetPrompt(nullptr); }
-
-    int MessageBox(QWidget*, const QString& text, unsigned type) override
-    {
-        asked.emplace_back(text, type);
-        if (answers.empty())
-            return IDYES;
-        const int a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-
-    std::deque<int> answers;
-    std::vector<std::pair<QString, unsigned>> asked;
-};
-
-// Calls f with the next modal window that opens (other than `skip`), from inside its loop.
-// Gives up after timeoutMs so that a missing dialog fails the test instead of hanging it.
+// Calls f with the next modal window that opens (other than `skip`), from inside its loop;
+// with null when none has opened after timeoutMs.
 inline void OnNextModal(std::function<void(QWidget*)> f, QWidget* skip = nullptr, int timeoutMs = 10000)
 {
-    auto* timer = new QTimer;
-    auto* clock = new QElapsedTimer;
-    clock->start();
     QPointer<QWidget> skipped(skip);
-    QObject::connect(timer, &QTimer::timeout, [=] {
+    auto modal = [skipped]() -> QWidget* {
         QWidget* w = QApplication::activeModalWidget();
-        const bool ready = w && w != skipped.data() && w->isVisible();
-        if (!ready && clock->elapsed() < timeoutMs)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        delete clock;
-        f(ready ? w : nullptr);
-    });
-    timer->start(10);
+        return w && w != skipped.data() && w->isVisible() ? w : nullptr;
+    };
+    PollUntil([modal] { return modal() != nullptr; }, [modal, f](bool ready) { f(ready ? modal() : nullptr); },
+              timeoutMs);
 }
 
 // Runs f once from the event loop (inside whatever wait is running then).

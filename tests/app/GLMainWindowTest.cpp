@@ -63,21 +63,14 @@ struct GLMainWindowTest : ::testing::Test {
     // Runs f from the event loop (inside whatever wait runs then) once cond holds.
     void When(std::function<bool()> cond, std::function<void()> f, const char* what)
     {
-        auto* timer = new QTimer;
-        auto* clock = new QElapsedTimer;
-        clock->start();
-        QObject::connect(timer, &QTimer::timeout, [=] {
-            const bool ready = cond();
-            if (!ready && clock->elapsed() < 10000)
-                return;
-            timer->stop();
-            timer->deleteLater();
-            delete clock;
-            if (!ready)
-                ADD_FAILURE() << "never reached: " << what;
-            f();
-        });
-        timer->start(1);
+        PollUntil(
+            std::move(cond),
+            [f, what](bool ready) {
+                if (!ready)
+                    ADD_FAILURE() << "never reached: " << what;
+                f();
+            },
+            10000, 1);
     }
 
     void StopWhenHumanWaits()

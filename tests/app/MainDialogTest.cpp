@@ -120,16 +120,7 @@ struct MainDialogTest : ::testing::Test {
     // so that the test fails instead of hanging.
     void When(std::function<bool()> cond, std::function<void()> f)
     {
-        auto* timer = new QTimer;
-        auto* clock = new QElapsedTimer;
-        clock->start();
-        QObject::connect(timer, &QTimer::timeout, [=, this] {
-            const bool ready = cond();
-            if (!ready && clock->elapsed() < 10000)
-                return;
-            timer->stop();
-            timer->deleteLater();
-            delete clock;
+        PollUntil(std::move(cond), [this, f](bool ready) {
             if (ready) {
                 f();
             } else {
@@ -137,7 +128,6 @@ struct MainDialogTest : ::testing::Test {
                 dlg->StopPlaying();
             }
         });
-        timer->start(10);
     }
     // The human of this side waits for a click.
     std::function<bool()> HumanWaits(short side)

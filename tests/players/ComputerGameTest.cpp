@@ -154,7 +154,7 @@ struct ComputerGameTest : ::testing::Test {
     CTestBoardWnd wnd;
     CFakeLog log;
     CFakeMenu menu;
-    CFakePrompt prompt;
+    CScriptedPrompt prompt;
     CEnginePlayerFactory factory;
     CTestController c;
 };

@@ -103,7 +103,7 @@ struct GameTest : ::testing::Test {
     CTestBoardWnd wnd;
     CFakeLog log;
     CFakeMenu menu;
-    CFakePrompt prompt;
+    CScriptedPrompt prompt;
     CTestController c;
     QTemporaryDir dir;
 };
@@ -156,8 +156,8 @@ TEST_F(GameTest, TwoPassesInARowEndTheGame)
                                       "White: no move available - pass.", "White is thinking...",
                                       "Black: no move available - pass.", "Black is thinking...",
                                       "The game has started."}));
-    EXPECT_EQ(prompt.texts, (QStringList(2, "You have no move available. You have to pass.")));
-    EXPECT_EQ(prompt.types, (std::vector<unsigned>{MB_ICONINFORMATION, MB_ICONINFORMATION}));
+    EXPECT_EQ(prompt.Texts(), (QStringList(2, "You have no move available. You have to pass.")));
+    EXPECT_EQ(prompt.Types(), (std::vector<unsigned>{MB_ICONINFORMATION, MB_ICONINFORMATION}));
     EXPECT_TRUE(wnd.GetHumanPassed());
     EXPECT_EQ(wnd.Board().CountMoves(CELL_BLACK), 0);
     for (int x = 1; x <= 8; ++x)
@@ -551,8 +551,8 @@ TEST_F(GameTest, SwappedSlotsChangeColours)
     });
     c.PlayGame(StartNew);
     Finish(script);
-    EXPECT_EQ(prompt.texts, QStringList{"The players has been switched according to the order on the server."});
-    EXPECT_EQ(prompt.types, std::vector<unsigned>{MB_ICONINFORMATION | MB_OK});
+    EXPECT_EQ(prompt.Texts(), QStringList{"The players has been switched according to the order on the server."});
+    EXPECT_EQ(prompt.Types(), std::vector<unsigned>{MB_ICONINFORMATION | MB_OK});
     EXPECT_EQ(destroyed, 1);
 }
 

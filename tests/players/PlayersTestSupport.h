@@ -17,7 +17,7 @@
 #include "boardwnd/BoardWnd.h"
 #include "support/BoardPictures.h"
 #include "support/TestBoardWnd.h"
-#include "platform/Prompt.h"
+#include "support/ScriptedPrompt.h"
 #include "players/GameController.h"
 #include "players/GameLog.h"
 #include "players/GameMenu.h"
@@ -78,20 +78,6 @@ public:
     }
     QStringList lines;
     int resets = 0;
-};
-
-class CFakePrompt : public CPrompt {
-public:
-    CFakePrompt() { SetPrompt(this); }
-    ~CFakePrompt() override { SetPrompt(nullptr); }
-    int MessageBox(QWidget*, const QString& text, unsigned type) override
-    {
-        texts << text;
-        types.push_back(type);
-        return IDOK;
-    }
-    QStringList texts;
-    std::vector<unsigned> types;
 };
 
 // The controller with its fields in reach and a layout file "chosen" in the file dialog.
