@@ -62,7 +62,7 @@ awk -v layers="$layers" '
       }
       edge[from, unit("src/" line)] = 1
     }
-    function visit(u,    k, pair, v) {
+    function visit(u,    k, pair, v, i, loop) {
       state[u] = 1; stack[++depth] = u
       for (k in edge) {
         split(k, pair, SUBSEP)
