@@ -8,8 +8,8 @@
 #include <QString>
 
 #include "app/ResizableDialog.h"
+#include "net/NetGameController.h"
 #include "players/EnginePlayerFactory.h"
-#include "players/GameController.h"
 #include "players/GameMenu.h"
 
 class QAction;
@@ -20,7 +20,7 @@ class CLogListBox;
 // The whole visible program: the board above the game log, the menu bar, and the game
 // controller it carries. Run modally by the application; the board view is fixed when the
 // window is made and lives as long as the window.
-class CMainDialog : public CResizableDialog, public CGameController, public CGameMenu {
+class CMainDialog : public CResizableDialog, public CNetGameController, public CGameMenu {
     Q_OBJECT
 public:
     // Posted once the start-up file has been read: play it.

@@ -44,6 +44,7 @@ public:
     bool PlayMove(CCoordinates square, int colour);
     int TakeLastLocalAction(CCoordinates* square);
     void ArmUndoPoint() { undoArmed = true; }
+    void DisarmUndoPoint() { undoArmed = false; }
     void SetHumanPassed(bool passed) { humanPassed = passed; }
     bool GetHumanPassed() const { return humanPassed; }
     void EnableUndo(bool enable);

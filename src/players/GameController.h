@@ -54,6 +54,10 @@ public:
     void UndoMove();
     void RestorePosition(const CPositionRecord* record);
 
+    // For the client's network player, which takes over the server's move count.
+    void SetMoveCount(short count) { m_nMoveCount = count; }
+    void InvalidateMainWindow() { RepaintMainWindow(); }
+
     CPlayer* CurrentPlayer() const;
     bool IsGameRunning() const { return m_nSideToMove != NoSide; }
     // True while PlayGame is on the stack (also before the players exist).
