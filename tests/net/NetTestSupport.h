@@ -1,0 +1,240 @@
+#pragma once
+
+// A peer for the network player written from the byte layout alone (it never uses the
+// program's message classes), and the steps that drive it from inside a game's waits.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <utility>
+#include <vector>
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include "model/Board.h"
+#include "players/GameController.h"
+
+// Readable failures.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace wire {
+
+enum : std::int32_t {
+    Move = 0,
+    Withdraw = 1,
+    Refused = 2,
+    Pass = 3,
+    ReadyQuery = 4,
+    Ready = 5,
+    NotReady = 6,
+    Sync = 7,
+    GameOver = 8,
+    NoOneCanMove = 9,
+};
+
+inline void Put16(QByteArray& b, int v)
+{
+    b.append(char(v & 0xFF));
+    b.append(char((v >> 8) & 0xFF));
+}
+
+inline void Put32(QByteArray& b, std::int64_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        b.append(char((v >> (8 * i)) & 0xFF));
+}
+
+// The 7 bytes every message starts with.
+inline QByteArray Header(std::int32_t kind, int x = 0, int y = 0, int flag = 0)
+{
+    QByteArray b;
+    b.append(char(x));
+    b.append(char(y));
+    b.append(char(flag));
+    Put32(b, kind);
+    return b;
+}
+
+// A message with a position: side to move, move count, then the cells, x outer.
+inline QByteArray WithPosition(std::int32_t kind, int side, int moveCount, const CBoard& board, int x = 0)
+{
+    QByteArray b = Header(kind, x);
+    Put16(b, side);
+    Put16(b, moveCount);
+    for (int cx = 1; cx <= 8; ++cx)
+        for (int cy = 1; cy <= 8; ++cy)
+            Put32(b, board.GetCell(CCoordinates(cx, cy)));
+    return b;
+}
+
+struct Message {
+    int x = 0, y = 0, flag = 0;
+    std::int32_t kind = 0;
+    int side = 0, moveCount = 0;
+    std::vector<int> cells; // 64, x outer, when the kind carries a position
+    int Cell(CCoordinates c) const { return cells[size_t(8 * (c.x - 1) + (c.y - 1))]; }
+};
+
+// Splits bytes into messages by the layout's lengths; a cut message at the end stays out.
+inline std::vector<Message> Split(const QByteArray& bytes)
+{
+    std::vector<Message> out;
+    auto u8 = [&](int i) { return int(quint8(bytes[i])); };
+    auto s16 = [&](int i) { return int(std::int16_t(u8(i) | u8(i + 1) << 8)); };
+    auto s32 = [&](int i) { return std::int32_t(quint32(u8(i)) | quint32(u8(i + 1)) << 8 | quint32(u8(i + 2)) << 16 | quint32(u8(i + 3)) << 24); };
+    int at = 0;
+    while (at + 7 <= bytes.size()) {
+        Message m;
+        m.x = int(std::int8_t(bytes[at]));
+        m.y = int(std::int8_t(bytes[at + 1]));
+        m.flag = u8(at + 2);
+        m.kind = s32(at + 3);
+        const bool position = m.kind == Withdraw || m.kind == Sync;
+        if (position && at + 267 > bytes.size())
+            break;
+        if (position) {
+            m.side = s16(at + 7);
+            m.moveCount = s16(at + 9);
+            for (int i = 0; i < 64; ++i)
+                m.cells.push_back(s32(at + 11 + 4 * i));
+        }
+        out.push_back(m);
+        at += position ? 267 : 7;
+    }
+    return out;
+}
+
+} // namespace wire
+
+// The other copy of the program, as raw bytes over 127.0.0.1.
+class CRawPeer {
+public:
+    CRawPeer() = default;
+    CRawPeer(const CRawPeer&) = delete;
+    CRawPeer& operator=(const CRawPeer&) = delete;
+    ~CRawPeer() { Close(); }
+
+    // Listens on a port the system picks; the first client becomes the connection.
+    int Listen()
+    {
+        server = std::make_unique<QTcpServer>();
+        server->listen(QHostAddress::LocalHost, 0);
+        QObject::connect(server.get(), &QTcpServer::newConnection, [this] {
+            if (!socket)
+                Adopt(server->nextPendingConnection());
+        });
+        return server->serverPort();
+    }
+    void Connect(int port)
+    {
+        auto* s = new QTcpSocket;
+        Adopt(s);
+        s->connectToHost(QHostAddress::LocalHost, quint16(port));
+    }
+    bool IsConnected() const { return socket && socket->state() == QAbstractSocket::ConnectedState; }
+    void Send(const QByteArray& bytes)
+    {
+        if (socket) {
+            socket->write(bytes);
+            socket->flush();
+        }
+    }
+    void Close()
+    {
+        if (socket) {
+            socket->disconnect();
+            socket->disconnectFromHost();
+            socket->abort();
+            socket.reset();
+        }
+        server.reset();
+    }
+
+    std::vector<wire::Message> Messages() const { return wire::Split(received); }
+    size_t Count() const { return Messages().size(); }
+    // The kind of message i, or -1 when it has not come.
+    std::int32_t Kind(size_t i) const
+    {
+        const auto m = Messages();
+        return i < m.size() ? m[i].kind : -1;
+    }
+
+    QByteArray received;
+    bool closedByOther = false;
+    std::unique_ptr<QTcpServer> server;
+    std::unique_ptr<QTcpSocket> socket;
+
+private:
+    void Adopt(QTcpSocket* s)
+    {
+        s->setParent(nullptr);
+        socket.reset(s);
+        QObject::connect(s, &QIODevice::readyRead, [this] { received += socket->readAll(); });
+        QObject::connect(s, &QAbstractSocket::disconnected, [this] { closedByOther = true; });
+    }
+};
+
+// A port nothing listens on now, as the system hands them out.
+inline int FreePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+// Runs each step once its condition holds, polled from the event loop, so also from inside the
+// game's waits. A step that never comes stops the game after timeoutMs so that no test hangs.
+class CSteps {
+public:
+    explicit CSteps(CGameController& controller, int timeoutMs = 15000) : controller(controller)
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this] { Poll(); });
+        timer.start(2);
+        clock.start();
+        this->timeoutMs = timeoutMs;
+    }
+    CSteps& When(std::function<bool()> ready, std::function<void()> act = [] {})
+    {
+        steps.emplace_back(std::move(ready), std::move(act));
+        return *this;
+    }
+    CSteps& Then(std::function<void()> act) { return When([] { return true; }, std::move(act)); }
+    bool Done() const { return steps.empty() && !stuck; }
+    size_t Left() const { return steps.size(); }
+
+    bool stuck = false;
+
+private:
+    void Poll()
+    {
+        if (!steps.empty() && steps.front().first()) {
+            auto act = std::move(steps.front().second);
+            steps.pop_front();
+            act();
+            return;
+        }
+        if (!stuck && !steps.empty() && clock.elapsed() > timeoutMs) {
+            stuck = true;
+            controller.StopPlaying();
+        }
+    }
+
+    CGameController& controller;
+    std::deque<std::pair<std::function<bool()>, std::function<void()>>> steps;
+    QTimer timer;
+    QElapsedTimer clock;
+    int timeoutMs;
+};
