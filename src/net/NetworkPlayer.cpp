@@ -361,9 +361,9 @@ void CNetworkPlayer::OnMessage()
 
 void CNetworkPlayer::OnConnectionClosed()
 {
-    // After the game ended through the protocol the close is expected; after a transmission
-    // error the connection was given up already.
-    if (IsEndNotice(m_msg.m_nKind) || !m_bConnected)
+    // After the game ended through the protocol, or the server refused us, the close is
+    // expected; after a transmission error the connection was given up already.
+    if (IsEndNotice(m_msg.m_nKind) || m_msg.m_nKind == MSG_REFUSED || !m_bConnected)
         return;
     m_bConnected = false;
     Log(IDS_CONNECTION_BROKEN);

@@ -25,6 +25,12 @@ bool WaitPumping(const CEvent& event, bool wanted)
         // between the test and here is kept by the dispatcher, so none is lost.
         ++g_sleeps;
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        // Test again before more is handled: what woke us may be followed at once by news that
+        // depends on our having seen it (a message, then the peer's close).
+        if (g_quit.load())
+            return false;
+        if (event.IsSet() == wanted)
+            return true;
     }
 }
 

@@ -128,10 +128,10 @@ public:
     ~CRawPeer() { Close(); }
 
     // Listens on a port the system picks; the first client becomes the connection.
-    int Listen()
+    int Listen(int port = 0)
     {
         server = std::make_unique<QTcpServer>();
-        server->listen(QHostAddress::LocalHost, 0);
+        server->listen(QHostAddress::LocalHost, quint16(port));
         QObject::connect(server.get(), &QTcpServer::newConnection, [this] {
             if (!socket)
                 Adopt(server->nextPendingConnection());

@@ -5,6 +5,7 @@
 #include <random>
 
 #include <QTcpServer>
+#include <QTest>
 
 #include "net/NetGameController.h"
 #include "net/NetworkPlayer.h"
@@ -139,6 +140,19 @@ struct NetGame : ::testing::Test {
         steps.When([this] { return peer.Count() > 0 && peer.Messages().back().kind == ReadyQuery; },
                    [this] { peer.Send(Header(Ready)); })
             .When([this, kind] { return peer.Messages().back().kind == kind; });
+    }
+    // The peer asks once, expects the answer, then acts.
+    void Ask(CSteps& steps, std::int32_t answer, std::function<void()> then)
+    {
+        steps.Then([this] {
+                 asked = peer.Count();
+                 peer.Send(Header(ReadyQuery));
+             })
+            .When([this] { return peer.Count() > asked; },
+                  [this, answer, then] {
+                      EXPECT_EQ(peer.Kind(asked), answer);
+                      then();
+                  });
     }
     // The network player waits for the peer's turn: its answer to a question would be yes.
     bool IsWaiting() const { return c.IsGameRunning() && c.CurrentPlayer() == c.Net(); }
@@ -328,4 +342,438 @@ TEST_F(NetGame, ClientSwapsWhenBothNetworkPlayersSitInOneSlot)
     EXPECT_EQ(prompt.asked[0].first, "The players has been switched according to the order on the server.");
     EXPECT_EQ(prompt.asked[0].second, unsigned(MB_ICONINFORMATION | MB_OK));
     EXPECT_EQ(Lines().mid(0, 4), QStringList({kConnected, kStarted, "Black is thinking...", "1. Black at D3."}));
+}
+
+// What the client's set-up makes of the server's first words.
+TEST_F(NetGame, ClientSetupFailures)
+{
+    const CBoard initial;
+    CBoard turning;
+    turning.SetCell(Sq("A1"), CELL_WHITE_TURNING);
+    QByteArray cutSync = WithPosition(Sync, 0, 0, initial).left(100);
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        bool close;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"a refusal", Header(Refused), true, {kConnected, kTooMany, kFailed, kInterrupted}},
+        {"a pass first", Header(Pass), false, {kConnected, kTransmission, kFailed, kInterrupted}},
+        {"a readiness question first", Header(ReadyQuery), false, {kConnected, kTransmission, kFailed, kInterrupted}},
+        {"a kind outside the table", Header(12), false, {kConnected, kTransmission, kFailed, kInterrupted}},
+        {"side to move 2", WithPosition(Sync, 2, 0, initial), false, {kConnected, kTransmission, kFailed, kInterrupted}},
+        {"move count 61", WithPosition(Sync, 0, 61, initial), false, {kConnected, kTransmission, kFailed, kInterrupted}},
+        {"a turning disc", WithPosition(Sync, 0, 0, turning), false, {kConnected, kTransmission, kFailed, kInterrupted}},
+        {"silence, then the close", QByteArray(), true, {kConnected, kBroken, kFailed, kInterrupted}},
+        {"a synchronisation cut short by the close", cutSync, true, {kConnected, kBroken, kFailed, kInterrupted}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        log.lines.clear();
+        CRawPeer server;
+        Join(1, server.Listen());
+        wnd.Board().SetInitial(-1);
+        wnd.Board().SetCell(Sq("H8"), CELL_BLACK);
+        const CBoard before = wnd.Board();
+        CSteps steps(c);
+        steps.When([&] { return server.IsConnected() && Logged(kConnected); },
+                   [&] {
+                       server.Send(k.bytes);
+                       if (k.close)
+                           server.Close();
+                   });
+        PlayFrom(before, 0);
+        EXPECT_TRUE(steps.Done());
+        EXPECT_EQ(Lines(), k.lines);
+        EXPECT_TRUE(wnd.Board() == before) << "nothing of it reaches the board";
+        EXPECT_EQ(c.Net(), nullptr);
+        EXPECT_TRUE(menu.Idle());
+    }
+    EXPECT_TRUE(prompt.asked.empty());
+}
+
+TEST_F(NetGame, SetupFailsOnPortsAndTakenPorts)
+{
+    QTcpServer taken;
+    ASSERT_TRUE(taken.listen(QHostAddress::AnyIPv4, 0));
+    struct Case {
+        const char* what;
+        int role, port;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {"server, port in use", ROLE_SERVER, taken.serverPort(), {kFailed, kInterrupted}},
+        {"server, port 0", ROLE_SERVER, 0, {kFailed, kInterrupted}},
+        {"server, port 65536", ROLE_SERVER, 65536, {kFailed, kInterrupted}},
+        {"server, port -1", ROLE_SERVER, -1, {kFailed, kInterrupted}},
+        {"client, port 0", ROLE_CLIENT, 0, {kSocket, kFailed, kInterrupted}},
+        {"client, port 70000", ROLE_CLIENT, 70000, {kSocket, kFailed, kInterrupted}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        log.lines.clear();
+        c.m_playersSettings.SetValues(KIND_HUMAN, KIND_NETWORK, 0, 0, 0);
+        c.m_networkSettings.SetValues("loopback", k.port, k.role);
+        c.PlayGame(StartNew);
+        EXPECT_EQ(Lines(), k.lines);
+        EXPECT_TRUE(menu.Idle());
+    }
+    EXPECT_TRUE(prompt.asked.empty()) << "no retry question for a port that cannot be";
+}
+
+TEST_F(NetGame, ClientRetriesWhileNoServerListens)
+{
+    const int port = FreePort();
+    Join(1, port);
+    CRawPeer server;
+    int asked = 0;
+    CAnsweringPrompt retry([&](const QString&, unsigned) {
+        // The server comes up while the second question is open.
+        if (++asked == 2)
+            server.Listen(port);
+        return IDYES;
+    });
+    CSteps steps(c);
+    steps.When([&] { return server.IsConnected(); }, [&] { server.Send(WithPosition(Sync, 0, 0, CBoard(), 0)); })
+        .When([&] { return c.AcceptsClick(); }, [&] { c.StopPlaying(); });
+    c.PlayGame(StartNew);
+    EXPECT_TRUE(steps.Done());
+    EXPECT_EQ(retry.asked, QStringList({kRetry, kRetry}));
+    EXPECT_EQ(retry.types, (std::vector<unsigned>{MB_YESNO, MB_YESNO})) << "Yes and No, no icon";
+    EXPECT_EQ(Lines(), QStringList({kConnected, kStarted, "Black is thinking...", kInterrupted}));
+
+    // No gives up: the start is interrupted without the line of a failed set-up.
+    log.lines.clear();
+    Join(1, FreePort());
+    CAnsweringPrompt no([](const QString&, unsigned) { return IDNO; });
+    c.PlayGame(StartNew);
+    EXPECT_EQ(no.asked, QStringList({kRetry}));
+    EXPECT_EQ(Lines(), QStringList({kInterrupted}));
+}
+
+// Stop Playing ends every wait of the network player.
+TEST_F(NetGame, StopPlayingEndsEveryWait)
+{
+    // The server waits for its client.
+    Serve(1);
+    {
+        CSteps steps(c);
+        steps.When([this] { return Logged(kWaiting); }, [this] { c.StopPlaying(); });
+        c.PlayGame(StartNew);
+        EXPECT_TRUE(steps.Done());
+        EXPECT_EQ(Lines(), QStringList({kWaiting, kInterrupted})) << "no line of a failed set-up";
+    }
+
+    // The client waits for the server's first message.
+    log.lines.clear();
+    {
+        CRawPeer server;
+        Join(1, server.Listen());
+        CSteps steps(c);
+        steps.When([&] { return server.IsConnected() && Logged(kConnected); }, [this] { c.StopPlaying(); });
+        c.PlayGame(StartNew);
+        EXPECT_TRUE(steps.Done());
+        EXPECT_EQ(Lines(), QStringList({kConnected, kInterrupted}));
+    }
+
+    // The peer answers "not ready" for ever; we keep asking until stopped.
+    log.lines.clear();
+    {
+        Serve(1);
+        CSteps steps(c);
+        JoinWhenWaiting(steps);
+        steps.Then([this] {
+                 QObject::connect(peer.socket.get(), &QIODevice::readyRead, [this] {
+                     const auto m = peer.Messages();
+                     if (!m.empty() && m.back().kind == ReadyQuery)
+                         peer.Send(Header(NotReady));
+                 });
+             })
+            .When([this] { return c.AcceptsClick(); }, [this] { Click("D3"); });
+        steps.When([this] { return peer.Count() > 50; }, [this] { c.StopPlaying(); });
+        c.PlayGame(StartNew);
+        EXPECT_TRUE(steps.Done());
+        EXPECT_EQ(Lines().mid(2), QStringList({kStarted, "Black is thinking...", "1. Black at D3.",
+                                               "White is thinking...", kInterrupted}));
+        for (size_t i = 1; i < peer.Count(); ++i)
+            ASSERT_EQ(peer.Kind(i), ReadyQuery) << "only questions, no report";
+    }
+}
+
+TEST_F(NetGame, StopPlayingEndsAConnectInProgress)
+{
+    // A server whose queue of waiting connections is full lets a new connect hang.
+    QTcpServer full;
+    full.setListenBacklogSize(0);
+    ASSERT_TRUE(full.listen(QHostAddress::LocalHost, 0));
+    full.pauseAccepting();
+    std::vector<std::unique_ptr<QTcpSocket>> queued;
+    for (int i = 0; i < 4; ++i) {
+        queued.push_back(std::make_unique<QTcpSocket>());
+        queued.back()->connectToHost(QHostAddress::LocalHost, full.serverPort());
+    }
+    QTest::qWait(200);
+
+    Join(1, full.serverPort());
+    QElapsedTimer clock;
+    CSteps steps(c);
+    steps.When([&] { return c.IsGameRunning(); }, [&] { clock.start(); })
+        .When([&] { return clock.elapsed() > 300; }, [&] { c.StopPlaying(); });
+    c.PlayGame(StartNew);
+    EXPECT_TRUE(steps.Done());
+    EXPECT_LT(clock.elapsed(), 5000) << "the connect ended with the stop";
+    EXPECT_EQ(Lines(), QStringList({kInterrupted}));
+    EXPECT_TRUE(prompt.asked.empty()) << "a stopped connect asks nothing";
+}
+
+// Bytes a peer that follows the protocol never sends, at the peer's turn: each breaks the
+// connection with line 122, ends the game as interrupted, and leaves the board alone.
+TEST_F(NetGame, HostileBytesAtThePeersTurn)
+{
+    CBoard turning;
+    turning.SetCell(Sq("A1"), CELL_BLACK_TURNING);
+    CBoard border;
+    border.SetCell(Sq("A1"), CELL_BORDER);
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"a move at (0,0)", Header(Move, 0, 0)},
+        {"a move at (9,1)", Header(Move, 9, 1)},
+        {"a move at (-1,3)", Header(Move, -1, 3)},
+        {"a move at (3,0)", Header(Move, 3, 0)},
+        {"a move at (3,9)", Header(Move, 3, 9)},
+        {"a move on a disc", Header(Move, 4, 4)},
+        {"a move that turns nothing", Header(Move, 1, 1)},
+        {"a move legal for our colour only", Header(Move, 6, 6)}, // F6
+        {"a final move at (9,9)", Header(wire::GameOver, 9, 9)},
+        {"a final move that turns nothing", Header(wire::GameOver, 8, 8)},
+        {"a synchronisation", WithPosition(Sync, 0, 0, CBoard())},
+        {"a refusal", Header(Refused)},
+        {"kind 10", Header(10)},
+        {"kind -1", Header(-1)},
+        {"a withdrawal to side 2", WithPosition(Withdraw, 2, 0, CBoard())},
+        {"a withdrawal to move 61", WithPosition(Withdraw, 0, 61, CBoard())},
+        {"a withdrawal to a turning disc", WithPosition(Withdraw, 0, 0, turning)},
+        {"a withdrawal to a border cell", WithPosition(Withdraw, 0, 0, border)},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        log.lines.clear();
+        CRawPeer other;
+        Serve(1);
+        CBoard afterD3;
+        CSteps steps(c);
+        steps.When([this] { return Logged(kWaiting); }, [&] { other.Connect(Port()); })
+            .When([&] { return c.AcceptsClick(); }, [this] { Click("D3"); })
+            .When([&] { return other.Count() == 2; }, [&] { other.Send(Header(Ready)); })
+            .When([&] { return other.Count() == 3 && IsWaiting(); },
+                  [&] {
+                      afterD3 = wnd.Board();
+                      other.Send(Header(ReadyQuery));
+                  })
+            .When([&] { return other.Count() == 4; },
+                  [&] {
+                      EXPECT_EQ(other.Kind(3), Ready);
+                      other.Send(k.bytes);
+                  });
+        c.PlayGame(StartNew);
+        EXPECT_TRUE(steps.Done()) << steps.Left();
+        EXPECT_EQ(Lines().mid(5), QStringList({"White is thinking...", kTransmission, kInterrupted}));
+        EXPECT_TRUE(wnd.Board() == afterD3);
+        EXPECT_TRUE(menu.Idle());
+    }
+}
+
+// A flood of garbage: one line 122, the game ends, and the program reads no more of it.
+TEST_F(NetGame, GarbageFlood)
+{
+    Serve(1);
+    std::mt19937 rng(7);
+    QByteArray junk(1 << 20, '\0');
+    for (char& b : junk)
+        b = char(rng());
+    CSteps steps(c);
+    JoinWhenWaiting(steps);
+    steps.When([this] { return c.AcceptsClick(); },
+               [&] {
+                   // Sent while our human thinks, not at the peer's turn.
+                   for (int i = 0; i < 8; ++i)
+                       peer.Send(junk);
+               });
+    c.PlayGame(StartNew);
+    EXPECT_TRUE(steps.Done()) << steps.Left();
+    EXPECT_EQ(Lines(), QStringList({kWaiting, kConnected, kStarted, "Black is thinking...", kTransmission, kInterrupted}));
+    // Our side has closed the connection: the peer sees it.
+    QElapsedTimer clock;
+    clock.start();
+    while (!peer.closedByOther && clock.elapsed() < 5000)
+        QTest::qWait(10);
+    EXPECT_TRUE(peer.closedByOther);
+}
+
+// The peer's end of the game: its final move, its pass with the end, or no one can move. We
+// reach the same end by ourselves, send nothing back, and the close that follows logs nothing.
+TEST_F(NetGame, ThePeerEndsTheGame)
+{
+    struct Case {
+        const char* what;
+        CBoard board;
+        short side; // who moves first
+        bool humanPasses;
+        QByteArray notice;
+        QStringList lines; // after "The game has started."
+        std::vector<std::int32_t> sent;
+    };
+    const Case cases[] = {
+        {"a final move that leaves Black no disc",
+         Picture({"O.......", "........", "........", "..OX....", "........", "........", "........", ".......O"}), 1,
+         false, Header(wire::GameOver, 5, 4),
+         {"White is thinking...", "1. White at E4.", "The end of the game. White won ( Black: 0, White: 5)."},
+         {Sync}},
+        // White has no disc, so it passes and the game is over there: (0,0) says so.
+        {"a pass that ends the game",
+         Picture({"XX......", "XX......", "X.......", "........", "........", "........", "........", "........"}), 1,
+         false, Header(wire::GameOver, 0, 0),
+         {"White is thinking...", "White: no move available - pass.",
+          "The end of the game. Black won ( Black: 5, White: 0)."},
+         {Sync}},
+        {"no one can move",
+         Picture({"X......O", "........", "........", "........", "........", "........", "........", "O......X"}), 0,
+         true, Header(wire::NoOneCanMove),
+         {"Black is thinking...", "Black: no move available - pass.", "White is thinking...",
+          "White: no move available - pass.", "No one can move.", "The game ended in a draw."},
+         {Sync, ReadyQuery, Pass}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        log.lines.clear();
+        prompt.asked.clear();
+        CRawPeer other;
+        Serve(1);
+        CSteps steps(c);
+        steps.When([this] { return Logged(kWaiting); }, [&] { other.Connect(Port()); });
+        if (k.humanPasses)
+            steps.When([&] { return other.Count() == 2; }, [&] { other.Send(Header(Ready)); })
+                .When([&] { return other.Count() == 3; });
+        steps.When([&] { return IsWaiting() && other.Count() >= 1; },
+                   [&] {
+                       other.Send(k.notice);
+                       other.Close();
+                   });
+        PlayFrom(k.board, k.side);
+        EXPECT_TRUE(steps.Done()) << steps.Left();
+        EXPECT_EQ(Lines().mid(3), k.lines);
+        std::vector<std::int32_t> kinds;
+        for (const auto& m : other.Messages())
+            kinds.push_back(m.kind);
+        EXPECT_EQ(kinds, k.sent) << "no echo of the notice";
+        EXPECT_TRUE(menu.Idle());
+        QTest::qWait(50);
+        EXPECT_EQ(Lines().mid(3), k.lines) << "nothing after the end";
+    }
+}
+
+TEST_F(NetGame, ThePeerClosesOrIsCutShortMidGame)
+{
+    const QByteArray cutWithdrawal = WithPosition(Withdraw, 0, 0, CBoard()).left(60);
+    for (const QByteArray& last : {QByteArray(), cutWithdrawal, Header(Move, 3, 3).left(5)}) {
+        log.lines.clear();
+        CRawPeer other;
+        Serve(1);
+        CSteps steps(c);
+        steps.When([this] { return Logged(kWaiting); }, [&] { other.Connect(Port()); })
+            .When([&] { return c.AcceptsClick(); }, [this] { Click("D3"); })
+            .When([&] { return other.Count() == 2; }, [&] { other.Send(Header(Ready)); })
+            .When([&] { return other.Count() == 3 && IsWaiting(); },
+                  [&] {
+                      other.Send(last);
+                      other.Close();
+                  });
+        c.PlayGame(StartNew);
+        EXPECT_TRUE(steps.Done()) << steps.Left();
+        EXPECT_EQ(Lines().mid(5), QStringList({"White is thinking...", kBroken, kInterrupted})) << last.size();
+        // The peer goes while our human thinks.
+        log.lines.clear();
+        CRawPeer gone;
+        CSteps early(c);
+        early.When([this] { return Logged(kWaiting); }, [&] { gone.Connect(Port()); })
+            .When([&] { return c.AcceptsClick(); }, [&] { gone.Close(); });
+        c.PlayGame(StartNew);
+        EXPECT_TRUE(early.Done());
+        EXPECT_EQ(Lines().mid(2), QStringList({kStarted, "Black is thinking...", kBroken, kInterrupted}));
+    }
+}
+
+TEST_F(NetGame, LateAnswersAreIgnoredWhileWaitingForTheTurn)
+{
+    Serve(1);
+    CSteps steps(c);
+    JoinWhenWaiting(steps);
+    steps.When([this] { return c.AcceptsClick(); }, [this] { Click("D3"); });
+    TakeReport(steps);
+    steps.When([this] { return IsWaiting(); },
+               [this] {
+                   // Answers to no question of ours, then the peer's real turn.
+                   peer.Send(Header(Ready, 3, 3) + Header(NotReady, 3, 3));
+               })
+        .When([this] { return true; }, [] { QTest::qWait(30); });
+    PeerMoves(steps, Header(Move, 5, 3, 1)); // E3
+    steps.When([this] { return c.AcceptsClick(); }, [this] { c.StopPlaying(); });
+    c.PlayGame(StartNew);
+    EXPECT_TRUE(steps.Done()) << steps.Left();
+    EXPECT_EQ(Lines().mid(5), QStringList({"White is thinking...", "2. White at E3.", "Black is thinking...", kInterrupted}));
+}
+
+// The peer withdraws while we wait for it, and later after our human's refused click: each
+// time the position, move count and side are the peer's, and our Undo Move cannot take back a
+// move of the peer.
+TEST_F(NetGame, ThePeerWithdraws)
+{
+    Serve(1);
+    CBoard afterD3;
+    CSteps steps(c);
+    JoinWhenWaiting(steps);
+    steps.When([this] { return c.AcceptsClick(); }, [this] { Click("D3"); });
+    TakeReport(steps);
+    steps.When([this] { return IsWaiting(); },
+               [&] {
+                   afterD3 = wnd.Board();
+                   EXPECT_TRUE(menu.Enabled(ID_UNDO_MOVE));
+               });
+    // The peer's Undo Move of a move of its own that we never saw: back to the start.
+    Ask(steps, Ready, [this] { peer.Send(WithPosition(Withdraw, 0, 0, CBoard())); });
+    steps.When([this] { return c.AcceptsClick(); },
+               [&] {
+                   EXPECT_TRUE(wnd.Board().GetCell(Sq("D3")) == CELL_AVAILABLE) << "the start, marked for Black";
+                   EXPECT_EQ(c.m_nMoveCount, 0);
+                   EXPECT_EQ(c.m_nSideToMove, 0);
+                   EXPECT_FALSE(menu.Enabled(ID_UNDO_MOVE));
+                   Click("D3");
+               });
+    TakeReport(steps);
+    PeerMoves(steps, Header(Move, 3, 3, 1)); // C3, by the peer's computer
+    steps.When([this] { return c.AcceptsClick(); },
+               [&] {
+                   EXPECT_TRUE(menu.Enabled(ID_UNDO_MOVE)) << "our D3 and the computer's C3 may be taken back";
+                   Click("A1"); // refused
+               });
+    // The peer's human withdraws C3: White is to move again, after our D3.
+    Ask(steps, NotReady, [&] { peer.Send(WithPosition(Withdraw, 1, 1, afterD3)); });
+    PeerMoves(steps, Header(Move, 5, 3, 1)); // E3, by the peer's computer
+    steps.When([this] { return c.AcceptsClick(); },
+               [&] {
+                   EXPECT_FALSE(menu.Enabled(ID_UNDO_MOVE)) << "the peer's E3 is not ours to take back";
+                   c.StopPlaying();
+               });
+    c.PlayGame(StartNew);
+    EXPECT_TRUE(steps.Done()) << steps.Left();
+    EXPECT_EQ(Lines().mid(2),
+              QStringList({kStarted, "Black is thinking...", "1. Black at D3.", "White is thinking...",
+                           "Black has withdrawn the move.", "Black is thinking...", "1. Black at D3.",
+                           "White is thinking...", "2. White at C3.", "Black is thinking...",
+                           "White has withdrawn the move.", "White is thinking...", "2. White at E3.",
+                           "Black is thinking...", kInterrupted}));
 }
