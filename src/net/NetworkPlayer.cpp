@@ -59,6 +59,9 @@ template <class Done> void CNetworkPlayer::WaitFor(Done done)
         if (!WaitPumping(m_event, true))
             break; // the program quits
     }
+    // A wait of ours that this one ran inside (an Undo Move during the wait for the peer) has
+    // to look at its own condition again: the reset above may have taken its wake-up.
+    m_event.SetEvent();
 }
 
 int CNetworkPlayer::ServerSetup(int port, short slot, short sideToMove)

@@ -196,10 +196,12 @@ inline int FreePort()
 }
 
 // Runs each step once its condition holds, polled from the event loop, so also from inside the
-// game's waits. A step that never comes stops the game after timeoutMs so that no test hangs.
+// game's waits. A step that never comes stops the game after timeoutMs (and runs unstick, for a
+// wait that Stop Playing cannot reach when the game is broken) so that no test hangs.
 class CSteps {
 public:
-    explicit CSteps(CGameController& controller, int timeoutMs = 15000) : controller(controller)
+    explicit CSteps(CGameController& controller, std::function<void()> unstick = {}, int timeoutMs = 15000)
+        : controller(controller), unstick(std::move(unstick))
     {
         QObject::connect(&timer, &QTimer::timeout, [this] { Poll(); });
         timer.start(2);
@@ -226,13 +228,16 @@ private:
             act();
             return;
         }
-        if (!stuck && !steps.empty() && clock.elapsed() > timeoutMs) {
+        if (!steps.empty() && clock.elapsed() > timeoutMs) {
             stuck = true;
             controller.StopPlaying();
+            if (unstick)
+                unstick();
         }
     }
 
     CGameController& controller;
+    std::function<void()> unstick;
     std::deque<std::pair<std::function<bool()>, std::function<void()>>> steps;
     QTimer timer;
     QElapsedTimer clock;

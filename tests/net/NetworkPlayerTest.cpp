@@ -4,7 +4,9 @@
 
 #include <random>
 
+#include <QApplication>
 #include <QTcpServer>
+#include <QTimer>
 #include <QTest>
 
 #include "net/NetGameController.h"
@@ -45,6 +47,12 @@ public:
 
     CNetworkPlayer* Net() const { return m_pNetPlayer; }
 };
+
+// Runs f from the event loop, outside whatever handler asks for it.
+void Later(std::function<void()> f)
+{
+    QTimer::singleShot(0, qApp, std::move(f));
+}
 
 // Message boxes answered by a function, which may act while the box is "open".
 class CAnsweringPrompt : public CPrompt {
@@ -154,6 +162,14 @@ struct NetGame : ::testing::Test {
                       then();
                   });
     }
+    // For a broken game that Stop Playing alone cannot end.
+    std::function<void()> Unstick()
+    {
+        return [this] {
+            if (c.Net())
+                c.Net()->Abort();
+        };
+    }
     // The network player waits for the peer's turn: its answer to a question would be yes.
     bool IsWaiting() const { return c.IsGameRunning() && c.CurrentPlayer() == c.Net(); }
     void Click(const char* square)
@@ -176,7 +192,7 @@ struct NetGame : ::testing::Test {
 TEST_F(NetGame, ServerHandsOverItsPositionThenTurnsGoBothWays)
 {
     Serve(1);
-    CSteps steps(c);
+    CSteps steps(c, Unstick());
     JoinWhenWaiting(steps);
     steps
         .Then([this] {
@@ -253,7 +269,7 @@ TEST_F(NetGame, ServerHandsOverItsPositionThenTurnsGoBothWays)
 TEST_F(NetGame, FirstTurnSendsNothingAndQuestionsAreAnsweredByState)
 {
     Serve(0); // our network player moves first
-    CSteps steps(c);
+    CSteps steps(c, Unstick());
     JoinWhenWaiting(steps);
     // While we wait for the peer's first move the answer is yes; two questions in one write
     // are both answered.
@@ -290,7 +306,7 @@ TEST_F(NetGame, ClientTakesOverTheServersGame)
     // White to move in a game the server started from an edited position (8 discs: count 4).
     const CBoard served = Picture({"........", "........", "..XXX...", "...XO...", "...XX...", "....X...",
                                    "........", "........"});
-    CSteps steps(c);
+    CSteps steps(c, Unstick());
     steps.When([this] { return peer.IsConnected() && Logged(kConnected); },
                [&] { peer.Send(WithPosition(Sync, 1, 4, served, 0)); })
         .When([this] { return IsWaiting(); },
@@ -316,7 +332,7 @@ TEST_F(NetGame, ClientSwapsWhenBothNetworkPlayersSitInOneSlot)
 {
     const int port = peer.Listen();
     Join(0, port); // our network player on Black, as the server's
-    CSteps steps(c);
+    CSteps steps(c, Unstick());
     steps.When([this] { return peer.IsConnected() && Logged(kConnected); },
                [&] { peer.Send(WithPosition(Sync, 0, 0, CBoard(), 0)); })
         .When([this] { return c.AcceptsClick(); },
@@ -376,7 +392,7 @@ TEST_F(NetGame, ClientSetupFailures)
         wnd.Board().SetInitial(-1);
         wnd.Board().SetCell(Sq("H8"), CELL_BLACK);
         const CBoard before = wnd.Board();
-        CSteps steps(c);
+        CSteps steps(c, Unstick());
         steps.When([&] { return server.IsConnected() && Logged(kConnected); },
                    [&] {
                        server.Send(k.bytes);
@@ -434,7 +450,7 @@ TEST_F(NetGame, ClientRetriesWhileNoServerListens)
             server.Listen(port);
         return IDYES;
     });
-    CSteps steps(c);
+    CSteps steps(c, Unstick());
     steps.When([&] { return server.IsConnected(); }, [&] { server.Send(WithPosition(Sync, 0, 0, CBoard(), 0)); })
         .When([&] { return c.AcceptsClick(); }, [&] { c.StopPlaying(); });
     c.PlayGame(StartNew);
@@ -458,7 +474,7 @@ TEST_F(NetGame, StopPlayingEndsEveryWait)
     // The server waits for its client.
     Serve(1);
     {
-        CSteps steps(c);
+        CSteps steps(c, Unstick());
         steps.When([this] { return Logged(kWaiting); }, [this] { c.StopPlaying(); });
         c.PlayGame(StartNew);
         EXPECT_TRUE(steps.Done());
@@ -470,7 +486,7 @@ TEST_F(NetGame, StopPlayingEndsEveryWait)
     {
         CRawPeer server;
         Join(1, server.Listen());
-        CSteps steps(c);
+        CSteps steps(c, Unstick());
         steps.When([&] { return server.IsConnected() && Logged(kConnected); }, [this] { c.StopPlaying(); });
         c.PlayGame(StartNew);
         EXPECT_TRUE(steps.Done());
@@ -481,7 +497,7 @@ TEST_F(NetGame, StopPlayingEndsEveryWait)
     log.lines.clear();
     {
         Serve(1);
-        CSteps steps(c);
+        CSteps steps(c, Unstick());
         JoinWhenWaiting(steps);
         steps.Then([this] {
                  QObject::connect(peer.socket.get(), &QIODevice::readyRead, [this] {
@@ -517,7 +533,7 @@ TEST_F(NetGame, StopPlayingEndsAConnectInProgress)
 
     Join(1, full.serverPort());
     QElapsedTimer clock;
-    CSteps steps(c);
+    CSteps steps(c, Unstick());
     steps.When([&] { return c.IsGameRunning(); }, [&] { clock.start(); })
         .When([&] { return clock.elapsed() > 300; }, [&] { c.StopPlaying(); });
     c.PlayGame(StartNew);
@@ -565,7 +581,7 @@ TEST_F(NetGame, HostileBytesAtThePeersTurn)
         CRawPeer other;
         Serve(1);
         CBoard afterD3;
-        CSteps steps(c);
+        CSteps steps(c, Unstick());
         steps.When([this] { return Logged(kWaiting); }, [&] { other.Connect(Port()); })
             .When([&] { return c.AcceptsClick(); }, [this] { Click("D3"); })
             .When([&] { return other.Count() == 2; }, [&] { other.Send(Header(Ready)); })
@@ -595,7 +611,7 @@ TEST_F(NetGame, GarbageFlood)
     QByteArray junk(1 << 20, '\0');
     for (char& b : junk)
         b = char(rng());
-    CSteps steps(c);
+    CSteps steps(c, Unstick());
     JoinWhenWaiting(steps);
     steps.When([this] { return c.AcceptsClick(); },
                [&] {
@@ -653,7 +669,7 @@ TEST_F(NetGame, ThePeerEndsTheGame)
         prompt.asked.clear();
         CRawPeer other;
         Serve(1);
-        CSteps steps(c);
+        CSteps steps(c, Unstick());
         steps.When([this] { return Logged(kWaiting); }, [&] { other.Connect(Port()); });
         if (k.humanPasses)
             steps.When([&] { return other.Count() == 2; }, [&] { other.Send(Header(Ready)); })
@@ -683,7 +699,7 @@ TEST_F(NetGame, ThePeerClosesOrIsCutShortMidGame)
         log.lines.clear();
         CRawPeer other;
         Serve(1);
-        CSteps steps(c);
+        CSteps steps(c, Unstick());
         steps.When([this] { return Logged(kWaiting); }, [&] { other.Connect(Port()); })
             .When([&] { return c.AcceptsClick(); }, [this] { Click("D3"); })
             .When([&] { return other.Count() == 2; }, [&] { other.Send(Header(Ready)); })
@@ -698,7 +714,7 @@ TEST_F(NetGame, ThePeerClosesOrIsCutShortMidGame)
         // The peer goes while our human thinks.
         log.lines.clear();
         CRawPeer gone;
-        CSteps early(c);
+        CSteps early(c, Unstick());
         early.When([this] { return Logged(kWaiting); }, [&] { gone.Connect(Port()); })
             .When([&] { return c.AcceptsClick(); }, [&] { gone.Close(); });
         c.PlayGame(StartNew);
@@ -710,7 +726,7 @@ TEST_F(NetGame, ThePeerClosesOrIsCutShortMidGame)
 TEST_F(NetGame, LateAnswersAreIgnoredWhileWaitingForTheTurn)
 {
     Serve(1);
-    CSteps steps(c);
+    CSteps steps(c, Unstick());
     JoinWhenWaiting(steps);
     steps.When([this] { return c.AcceptsClick(); }, [this] { Click("D3"); });
     TakeReport(steps);
@@ -734,7 +750,7 @@ TEST_F(NetGame, ThePeerWithdraws)
 {
     Serve(1);
     CBoard afterD3;
-    CSteps steps(c);
+    CSteps steps(c, Unstick());
     JoinWhenWaiting(steps);
     steps.When([this] { return c.AcceptsClick(); }, [this] { Click("D3"); });
     TakeReport(steps);
@@ -776,4 +792,50 @@ TEST_F(NetGame, ThePeerWithdraws)
                            "White is thinking...", "2. White at C3.", "Black is thinking...",
                            "White has withdrawn the move.", "White is thinking...", "2. White at E3.",
                            "Black is thinking...", kInterrupted}));
+}
+
+// Our Undo Move, while our network player waits for the peer's answer and after it: the peer
+// gets the position before our human's move.
+TEST_F(NetGame, WeWithdraw)
+{
+    Serve(1);
+    CSteps steps(c, Unstick());
+    JoinWhenWaiting(steps);
+    steps.When([this] { return c.AcceptsClick(); }, [this] { Click("D3"); });
+    TakeReport(steps);
+    // Before the answer: the wait for the peer's move ends, and so does the question, at once.
+    steps.When([this] { return IsWaiting(); }, [this] { Later([this] { c.UndoMove(); }); })
+        .When([this] { return c.AcceptsClick() && peer.Count() == 5; },
+              [this] {
+                  const auto m = peer.Messages();
+                  ASSERT_EQ(m.size(), 5u);
+                  EXPECT_EQ(m[3].kind, ReadyQuery);
+                  EXPECT_EQ(m[4].kind, Withdraw);
+                  EXPECT_EQ(m[4].side, 0);
+                  EXPECT_EQ(m[4].moveCount, 0);
+                  EXPECT_EQ(m[4].Cell(Sq("D3")), CELL_AVAILABLE) << "the position as it was, marks and all";
+                  EXPECT_EQ(m[4].Cell(Sq("D4")), CELL_WHITE);
+                  peer.Send(Header(Ready)); // the answer to that question comes late
+                  Click("D3");
+              });
+    TakeReport(steps);
+    PeerMoves(steps, Header(Move, 3, 3, 1)); // C3 by the peer's computer
+    // After the answer: our human's turn, Undo Move takes back D3 and C3.
+    // From outside the steps, which must go on answering while Undo Move waits.
+    steps.When([this] { return c.AcceptsClick(); }, [this] { Later([this] { c.UndoMove(); }); });
+    TakeReport(steps, Withdraw);
+    steps.When([this] { return c.AcceptsClick(); },
+               [this] {
+                   const auto w = peer.Messages().back();
+                   EXPECT_EQ(w.side, 0);
+                   EXPECT_EQ(w.moveCount, 0);
+                   EXPECT_EQ(wnd.Board().GetCell(Sq("C3")), CELL_EMPTY);
+                   c.StopPlaying();
+               });
+    c.PlayGame(StartNew);
+    EXPECT_TRUE(steps.Done()) << steps.Left();
+    EXPECT_EQ(Lines().mid(2), QStringList({kStarted, "Black is thinking...", "1. Black at D3.", "White is thinking...",
+                                           "Black has withdrawn the move.", "Black is thinking...", "1. Black at D3.",
+                                           "White is thinking...", "2. White at C3.", "Black is thinking...",
+                                           "Black has withdrawn the move.", "Black is thinking...", kInterrupted}));
 }
