@@ -34,7 +34,10 @@ bool CSocket::Create(int port)
         return false;
     auto socket = std::make_unique<QTcpSocket>();
     // Binding now is what tells a taken port at once; Listen takes the port over from here.
-    if (port != 0 && !socket->bind(QHostAddress::AnyIPv4, static_cast<quint16>(port)))
+    // Connections of an earlier game that still linger on the port do not count, as they do
+    // not for the listening socket.
+    if (port != 0 &&
+        !socket->bind(QHostAddress::AnyIPv4, static_cast<quint16>(port), QAbstractSocket::ReuseAddressHint))
         return false;
     m_nPort = port;
     Attach(socket.release(), false);

@@ -575,11 +575,12 @@ TEST_F(NetGame, HostileBytesAtThePeersTurn)
         {"a withdrawal to a turning disc", WithPosition(Withdraw, 0, 0, turning)},
         {"a withdrawal to a border cell", WithPosition(Withdraw, 0, 0, border)},
     };
+    // One port for all: we close first each time, and the next game listens there again.
+    Serve(1);
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         log.lines.clear();
         CRawPeer other;
-        Serve(1);
         CBoard afterD3;
         CSteps steps(c, Unstick());
         steps.When([this] { return Logged(kWaiting); }, [&] { other.Connect(Port()); })

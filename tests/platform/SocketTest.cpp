@@ -114,3 +114,18 @@ TEST(Socket, WhatArrivesUnreadIsBounded)
     EXPECT_LE(p.accepted.BytesAvailable(), 4096) << "we buffer no more than that";
     EXPECT_FALSE(p.client.IsConnected()) << "a write cut short drops the connection";
 }
+
+TEST(Socket, APortIsFreeAgainRightAfterAGame)
+{
+    int port = 0;
+    {
+        Pair p;
+        port = p.port;
+        p.accepted.Close(); // we close first: our end lingers on the port for a while
+        p.server.Close();
+        QTest::qWait(50);
+    }
+    CSocket again;
+    EXPECT_TRUE(again.Create(port));
+    EXPECT_TRUE(again.Listen(5));
+}
