@@ -10,6 +10,8 @@
 #include <QStyle>
 #include <QTimer>
 
+#include "app/AboutDialog.h"
+#include "app/ExitLayoutDialog.h"
 #include "app/FileTypeRegistration.h"
 #include "app/GLWaitDialog.h"
 #include "app/GraphicModeDialog.h"
@@ -18,6 +20,7 @@
 #include "platform/File.h"
 #include "platform/Profile.h"
 #include "platform/Prompt.h"
+#include "platform/SystemMenu.h"
 #include "render/GLBoardWnd.h"
 #include "render/GdiBoardWnd.h"
 #include "render/LogListBox.h"
@@ -58,19 +61,33 @@ CMainDialog::~CMainDialog()
 
 void CMainDialog::CreateActions()
 {
-    // Undo Move is grey until a human has moved. Settings and About belong to dialogs of their
-    // own, and layout editing to a window mode of its own; their entries stay grey until those
-    // exist.
+    // Undo Move is grey until a human has moved. Settings belongs to a dialog of its own; its
+    // entry stays grey until that exists.
     m_actSettings = NewItem(IDS_MENU_SETTINGS, ID_SETTINGS, false);
     m_actUndoMove = NewItem(IDS_MENU_UNDO_MOVE, ID_UNDO_MOVE, false);
-    m_actAbout = NewItem(IDS_MENU_ABOUT, ID_ABOUT, false);
+    m_actAbout = NewItem(IDS_MENU_ABOUT, ID_ABOUT);
 
     m_actNewGame = NewItem(IDS_MENU_NEW_GAME, ID_NEW_GAME);
     m_actPlayLayout = NewItem(IDS_MENU_PLAY_LAYOUT, ID_PLAY_LAYOUT);
-    m_actEditLayoutNew = NewItem(IDS_MENU_EDIT_LAYOUT_NEW, ID_EDIT_LAYOUT_NEW, false);
-    m_actEditLayoutCurrent = NewItem(IDS_MENU_EDIT_LAYOUT_CURRENT, ID_EDIT_LAYOUT_CURRENT, false);
-    m_actEditLayoutSaved = NewItem(IDS_MENU_EDIT_LAYOUT_SAVED, ID_EDIT_LAYOUT_SAVED, false);
+    m_actEditLayoutNew = NewItem(IDS_MENU_EDIT_LAYOUT_NEW, ID_EDIT_LAYOUT_NEW);
+    m_actEditLayoutCurrent = NewItem(IDS_MENU_EDIT_LAYOUT_CURRENT, ID_EDIT_LAYOUT_CURRENT);
+    m_actEditLayoutSaved = NewItem(IDS_MENU_EDIT_LAYOUT_SAVED, ID_EDIT_LAYOUT_SAVED);
     m_actSaveLayout = NewItem(IDS_MENU_SAVE_LAYOUT, ID_SAVE_LAYOUT);
+
+    CreateEditingActions();
+}
+
+void CMainDialog::CreateEditingActions()
+{
+    m_actWhoBlack = NewItem(IDS_MENU_WHO_BLACK, ID_WHO_BEGINS_BLACK);
+    m_actWhoWhite = NewItem(IDS_MENU_WHO_WHITE, ID_WHO_BEGINS_WHITE);
+    // The marks are set by SetWhoBegins alone.
+    m_actWhoBlack->setCheckable(true);
+    m_actWhoWhite->setCheckable(true);
+    m_actEraseAll = NewItem(IDS_MENU_ERASE_ALL, ID_LAYOUT_ERASE_ALL);
+    m_actInitialPosition = NewItem(IDS_MENU_INITIAL_POSITION, ID_LAYOUT_INITIAL);
+    m_actLayoutSave = NewItem(IDS_MENU_LAYOUT_SAVE, ID_LAYOUT_SAVE);
+    m_actExitEditing = NewItem(IDS_MENU_EXIT_EDITING, ID_EXIT_EDITING);
 }
 
 void CMainDialog::CreateMenus()
@@ -94,6 +111,24 @@ void CMainDialog::CreateMenus()
     edit->addAction(m_actEditLayoutCurrent);
     edit->addAction(m_actEditLayoutSaved);
     m_pGameMenu->addAction(m_actSaveLayout);
+
+    CreateProjectMenu();
+}
+
+void CMainDialog::CreateProjectMenu()
+{
+    // Like Game, it belongs to the window and goes in and out of the bar.
+    m_pProjectMenu = new QMenu(LoadString(IDS_MENU_PROJECT), this);
+    QMenu* const who = m_pProjectMenu->addMenu(LoadString(IDS_MENU_WHO_BEGINS));
+    who->addAction(m_actWhoBlack);
+    who->addAction(m_actWhoWhite);
+    QMenu* const layout = m_pProjectMenu->addMenu(LoadString(IDS_MENU_LAYOUT));
+    layout->addAction(m_actEraseAll);
+    layout->addAction(m_actInitialPosition);
+    layout->addSeparator();
+    layout->addAction(m_actLayoutSave);
+    m_pProjectMenu->addSeparator();
+    m_pProjectMenu->addAction(m_actExitEditing);
 }
 
 void CMainDialog::PlaceControls()
@@ -119,6 +154,21 @@ void CMainDialog::WireUp()
     SetGameLog(m_pLog);
     SetGameMenu(this);
     SetPlayerFactory(&m_factory);
+    WireUpEditing();
+}
+
+void CMainDialog::WireUpEditing()
+{
+    OnChosen(m_actEditLayoutNew, &CMainDialog::OnEditLayoutNew);
+    OnChosen(m_actEditLayoutCurrent, &CMainDialog::OnEditLayoutCurrent);
+    OnChosen(m_actEditLayoutSaved, &CMainDialog::OnEditLayoutSaved);
+    OnChosen(m_actWhoBlack, &CMainDialog::OnWhoBeginsBlack);
+    OnChosen(m_actWhoWhite, &CMainDialog::OnWhoBeginsWhite);
+    OnChosen(m_actEraseAll, &CMainDialog::OnEraseAll);
+    OnChosen(m_actInitialPosition, &CMainDialog::OnInitialPosition);
+    OnChosen(m_actLayoutSave, &CMainDialog::OnLayoutSave);
+    OnChosen(m_actExitEditing, &CMainDialog::OnExitEditing);
+    OnChosen(m_actAbout, &CMainDialog::OnAbout);
 }
 
 QAction* CMainDialog::NewItem(unsigned textId, unsigned commandId, bool enabled)
@@ -165,6 +215,10 @@ bool CMainDialog::Create()
 
 void CMainDialog::OnInitDialog()
 {
+    const QString aboutItem = LoadString(IDS_ABOUTBOX);
+    if (!aboutItem.isEmpty())
+        SystemMenu::AppendItem(this, IDM_ABOUTBOX, aboutItem);
+
     // The Game drop-down goes in front of the bar's own entries.
     QMenuBar* const bar = MenuBar();
     bar->insertMenu(bar->actions().value(0), m_pGameMenu);
@@ -323,6 +377,172 @@ void CMainDialog::OnSaveLayout()
         SaveLayout(path);
 }
 
+// ---- Layout editing ----
+
+void CMainDialog::OnEditLayoutNew()
+{
+    m_nWhoBegins = 0;
+    m_pBoardWnd->Board().SetInitial(-1);
+    RepaintMainWindow();
+    EnterEditing();
+}
+
+void CMainDialog::OnEditLayoutCurrent()
+{
+    m_nWhoBegins = IsGameRunning() ? m_nSideToMove : short(0);
+    m_pBoardWnd->Board().ClearMarks(false);
+    RepaintMainWindow();
+    EnterEditing();
+}
+
+void CMainDialog::OnEditLayoutSaved()
+{
+    QString path;
+    if (!AskLayoutFile(path, false))
+        return;
+    // The side read is the one to begin; the game's own side to move stays.
+    const short remembered = m_nSideToMove;
+    const bool ok = LoadLayout(path);
+    if (ok)
+        m_nWhoBegins = m_nSideToMove;
+    m_nSideToMove = remembered;
+    if (!ok)
+        return;
+    RepaintMainWindow();
+    EnterEditing();
+}
+
+void CMainDialog::EnterEditing()
+{
+    WaitForBoardView();
+    StopPlaying();
+    // The position of a stopped game may have been replaced already: it ends as interrupted,
+    // not by a disc count of the new position.
+    RaiseNested(Interrupted);
+    m_bEditing = true;
+    PutFirstInMenuBar(m_pProjectMenu);
+    // Any side other than Black shows White.
+    SetWhoBegins(m_nWhoBegins == 0);
+}
+
+void CMainDialog::ExitEditing()
+{
+    int result = CExitLayoutDialog::IDC_CANCEL;
+    for (;;) {
+        CExitLayoutDialog dialog(this);
+        result = dialog.exec();
+        if (result != CExitLayoutDialog::IDC_SAVE && result != CExitLayoutDialog::IDC_DONT_SAVE &&
+            result != CExitLayoutDialog::IDC_PLAY_THIS)
+            return; // Cancel: editing goes on
+        // A save that failed or was cancelled asks again.
+        if (result != CExitLayoutDialog::IDC_SAVE || SaveProject())
+            break;
+    }
+    m_bEditing = false;
+    ResetGameMenu();
+    PutFirstInMenuBar(m_pGameMenu);
+    if (result == CExitLayoutDialog::IDC_PLAY_THIS)
+        PlayGame(StartFromBoard);
+}
+
+void CMainDialog::SetWhoBegins(bool black)
+{
+    m_actWhoBlack->setChecked(black);
+    m_actWhoWhite->setChecked(!black);
+}
+
+bool CMainDialog::SaveProject()
+{
+    const short remembered = m_nSideToMove;
+    m_nSideToMove = m_nWhoBegins;
+    QString path;
+    const bool ok = AskLayoutFile(path, true) && SaveLayout(path);
+    m_nSideToMove = remembered;
+    return ok;
+}
+
+void CMainDialog::OnWhoBeginsBlack()
+{
+    SetWhoBegins(true);
+    m_nWhoBegins = 0;
+}
+
+void CMainDialog::OnWhoBeginsWhite()
+{
+    SetWhoBegins(false);
+    m_nWhoBegins = 1;
+}
+
+void CMainDialog::OnEraseAll()
+{
+    m_pBoardWnd->Board().SetInitial(-1);
+    m_pBoardWnd->update();
+}
+
+void CMainDialog::OnInitialPosition()
+{
+    m_pBoardWnd->Board().SetInitial(m_playersSettings.m_bInverse ? 1 : 0);
+    m_pBoardWnd->update();
+}
+
+void CMainDialog::OnLayoutSave()
+{
+    SaveProject();
+}
+
+void CMainDialog::OnExitEditing()
+{
+    ExitEditing();
+}
+
+void CMainDialog::PutFirstInMenuBar(QMenu* menu)
+{
+    QMenuBar* const bar = MenuBar();
+    if (!bar)
+        return;
+    if (QAction* const first = bar->actions().value(0); first && first->menu())
+        bar->removeAction(first);
+    bar->insertMenu(bar->actions().value(0), menu);
+    DrawMenuBar();
+}
+
+void CMainDialog::ResetGameMenu()
+{
+    // As the menu comes from its template: New Game (not Stop Playing) and everything enabled.
+    m_actNewGame->setData(ID_NEW_GAME);
+    m_actNewGame->setText(LoadString(IDS_MENU_NEW_GAME));
+    for (QAction* const item :
+         {m_actNewGame, m_actPlayLayout, m_actEditLayoutNew, m_actEditLayoutCurrent, m_actEditLayoutSaved, m_actSaveLayout})
+        item->setEnabled(true);
+    m_pGameMenu->menuAction()->setEnabled(true);
+}
+
+// ---- About ----
+
+void CMainDialog::OnAbout()
+{
+    CAboutDialog about(this);
+    about.exec();
+}
+
+bool CMainDialog::OnSysCommand(unsigned id)
+{
+    if ((id & 0xFFF0) != IDM_ABOUTBOX)
+        return false;
+    // After the window system's own handling of the choice, like a menu command.
+    QMetaObject::invokeMethod(this, &CMainDialog::OnAbout, Qt::QueuedConnection);
+    return true;
+}
+
+bool CMainDialog::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
+{
+    if (const unsigned id = SystemMenu::CommandOf(eventType, message); id != 0 && OnSysCommand(id)) {
+        *result = 0;
+        return true;
+    }
+    return CResizableDialog::nativeEvent(eventType, message, result);
+}
+
 void CMainDialog::OnCommand(unsigned id)
 {
     if (QAction* const item = FindMenuItem(id))
@@ -389,11 +609,13 @@ QStringList CMainDialog::LayoutFileFilters()
         const QString& text = parts[i];
         QString pattern = parts[i + 1];
         pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
-        // The dialog reads the patterns from the text's last parentheses.
-        if (text.endsWith(QLatin1Char('(') + pattern + QLatin1Char(')')))
-            filters << text;
-        else
-            filters << text + QStringLiteral(" (") + pattern + QLatin1Char(')');
+        // "*.*" means every file in the table's syntax; here it would hide the names without
+        // a dot.
+        if (pattern == QLatin1String("*.*"))
+            pattern = QStringLiteral("*");
+        // The dialog reads the patterns from the text's last parentheses and, with the details
+        // hidden, shows only what comes before them: the table's text as it is.
+        filters << text + QStringLiteral(" (") + pattern + QLatin1Char(')');
     }
     return filters;
 }
@@ -404,6 +626,7 @@ bool CMainDialog::AskLayoutFile(QString& path, bool save)
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(LoadString(IDS_LAYOUT_EXT).mid(1));
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilters(LayoutFileFilters());
     dialog.selectFile(LoadString(IDS_LAYOUT_UNTITLED));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -73,6 +73,20 @@ public:
     // The file dialog's filters as the platform dialog takes them.
     static QStringList LayoutFileFilters();
 
+    // Layout editing: the Project drop-down takes the Game drop-down's place in the menu bar,
+    // clicks put and take discs, and leaving offers to save, discard or play the position.
+    void EnterEditing();
+    void ExitEditing();
+    // Check mark at Black (true) or White under Who Begins.
+    void SetWhoBegins(bool black);
+    // Saves the edited position with the side chosen to begin; false when the save failed or
+    // its file dialog was cancelled.
+    bool SaveProject();
+    QMenu* ProjectMenu() const { return m_pProjectMenu; }
+
+    // A command from the window's own (system) menu; true when it was ours.
+    bool OnSysCommand(unsigned id);
+
 protected:
     bool AskLayoutFile(QString& path, bool save) override;
     void RepaintMainWindow() override;
@@ -85,6 +99,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override; // Esc
     void accept() override; // Enter: the window never ends by it
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private slots:
     // Menu commands. The first Game item is New Game, or Stop Playing while a game runs: its
@@ -92,6 +107,16 @@ private slots:
     void OnNewGameOrStop();
     void OnPlayLayout();
     void OnSaveLayout();
+    void OnEditLayoutNew();
+    void OnEditLayoutCurrent();
+    void OnEditLayoutSaved();
+    void OnWhoBeginsBlack();
+    void OnWhoBeginsWhite();
+    void OnEraseAll();
+    void OnInitialPosition();
+    void OnLayoutSave();
+    void OnExitEditing();
+    void OnAbout();
 
 private:
     using Command = void (CMainDialog::*)();
@@ -101,6 +126,14 @@ private:
     void CreateMenus();
     void PlaceControls();
     void WireUp();
+    void CreateEditingActions();
+    void CreateProjectMenu();
+    void WireUpEditing();
+
+    // The drop-down at position 0 of the menu bar: Game, or Project while editing.
+    void PutFirstInMenuBar(QMenu* menu);
+    // The Game drop-down as it is when no game runs.
+    void ResetGameMenu();
 
     QAction* NewItem(unsigned textId, unsigned commandId, bool enabled = true);
     void OnChosen(QAction* item, Command command);
@@ -125,6 +158,14 @@ private:
     QAction* m_actEditLayoutCurrent = nullptr;
     QAction* m_actEditLayoutSaved = nullptr;
     QAction* m_actSaveLayout = nullptr;
+    // The Project drop-down, in the menu bar while a layout is edited.
+    QMenu* m_pProjectMenu = nullptr;
+    QAction* m_actWhoBlack = nullptr;
+    QAction* m_actWhoWhite = nullptr;
+    QAction* m_actEraseAll = nullptr;
+    QAction* m_actInitialPosition = nullptr;
+    QAction* m_actLayoutSave = nullptr;
+    QAction* m_actExitEditing = nullptr;
     // Every item that has a command id, and what the connected ones run.
     QList<QAction*> m_items;
     QHash<QAction*, Command> m_commands;

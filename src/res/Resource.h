@@ -60,6 +60,18 @@ enum : unsigned {
     IDS_MENU_SAVE_LAYOUT = 57409,
 };
 
+// Texts of the Project drop-down (layout editing).
+enum : unsigned {
+    IDS_MENU_WHO_BEGINS = 57430,
+    IDS_MENU_WHO_BLACK = 57431,
+    IDS_MENU_WHO_WHITE = 57432,
+    IDS_MENU_LAYOUT = 57433,
+    IDS_MENU_ERASE_ALL = 57434,
+    IDS_MENU_INITIAL_POSITION = 57435,
+    IDS_MENU_LAYOUT_SAVE = 57436,
+    IDS_MENU_EXIT_EDITING = 57437,
+};
+
 // Command ids of the menus.
 enum : unsigned {
     ID_STOP_PLAYING = 102,

@@ -63,6 +63,15 @@ const std::unordered_map<unsigned, const char*>& Table()
         {IDS_MENU_EDIT_LAYOUT_CURRENT, "&Current"},
         {IDS_MENU_EDIT_LAYOUT_SAVED, "&Saved..."},
         {IDS_MENU_SAVE_LAYOUT, "&Save Layout..."},
+
+        {IDS_MENU_WHO_BEGINS, "Who Begins"},
+        {IDS_MENU_WHO_BLACK, "Black"},
+        {IDS_MENU_WHO_WHITE, "White"},
+        {IDS_MENU_LAYOUT, "Layout"},
+        {IDS_MENU_ERASE_ALL, "&Erase All"},
+        {IDS_MENU_INITIAL_POSITION, "&Initial Position"},
+        {IDS_MENU_LAYOUT_SAVE, "&Save..."},
+        {IDS_MENU_EXIT_EDITING, "E&xit Editing..."},
     };
     return table;
 }

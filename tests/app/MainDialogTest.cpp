@@ -41,42 +41,6 @@ QByteArray Layout(const CBoard& board, short side)
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), int(bytes.size()));
 }
 
-// Answers the next file dialog with a path and records what it offered.
-struct FileDialogSeen {
-    QStringList filters;
-    QString suffix;
-    QStringList preselected;
-    QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
-    bool seen = false;
-};
-
-void AnswerFileDialog(const QString& path, FileDialogSeen* seen = nullptr, QWidget* skip = nullptr)
-{
-    OnNextModal(
-        [=](QWidget* w) {
-            auto* dialog = qobject_cast<QFileDialog*>(w);
-            ASSERT_NE(dialog, nullptr) << "expected a file dialog";
-            if (seen) {
-                seen->seen = true;
-                seen->filters = dialog->nameFilters();
-                seen->suffix = dialog->defaultSuffix();
-                seen->preselected = dialog->selectedFiles();
-                seen->mode = dialog->acceptMode();
-            }
-            if (path.isEmpty()) {
-                dialog->reject();
-                return;
-            }
-            // Typed into the name field, as a user would: selectFile() can be overtaken by the
-            // dialog's own preselection once it has read the folder.
-            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-            ASSERT_NE(name, nullptr);
-            name->setText(path);
-            QMetaObject::invokeMethod(dialog, "accept");
-        },
-        skip);
-}
-
 struct MainDialogTest : ::testing::Test {
     MainDialogTest()
     {
@@ -163,13 +127,13 @@ TEST_F(MainDialogTest, MenusCarryTheirTextsAndIds)
     } items[] = {
         {ID_NEW_GAME, "&New Game", true},
         {ID_PLAY_LAYOUT, "Play &Layout...", true},
-        {ID_EDIT_LAYOUT_NEW, "&New", false},
-        {ID_EDIT_LAYOUT_CURRENT, "&Current", false},
-        {ID_EDIT_LAYOUT_SAVED, "&Saved...", false},
+        {ID_EDIT_LAYOUT_NEW, "&New", true},
+        {ID_EDIT_LAYOUT_CURRENT, "&Current", true},
+        {ID_EDIT_LAYOUT_SAVED, "&Saved...", true},
         {ID_SAVE_LAYOUT, "&Save Layout...", true},
         {ID_SETTINGS, "&Settings", false},
         {ID_UNDO_MOVE, "&Undo Move", false},
-        {ID_ABOUT, "&About...", false},
+        {ID_ABOUT, "&About...", true},
     };
     for (const auto& i : items) {
         QAction* a = dlg->FindMenuItem(i.id);
@@ -443,7 +407,7 @@ TEST_F(MainDialogTest, SaveLayoutDuringAGameStoresTheSideToMove)
 
     EXPECT_TRUE(seen.seen);
     EXPECT_EQ(seen.mode, QFileDialog::AcceptSave);
-    EXPECT_EQ(seen.filters, QStringList({"Tessaro Layout Files(*.lts)", "All Files (*.*)"}));
+    EXPECT_EQ(seen.shownFilters, QStringList({"Tessaro Layout Files(*.lts)", "All Files (*.*)"}));
     EXPECT_EQ(seen.suffix, "lts");
     ASSERT_EQ(seen.preselected.size(), 1);
     EXPECT_EQ(QFileInfo(seen.preselected[0]).completeBaseName(), "Untitled");
