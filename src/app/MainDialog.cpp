@@ -81,7 +81,7 @@ void CMainDialog::CreateEditingActions()
 {
     m_actWhoBlack = NewItem(IDS_MENU_WHO_BLACK, ID_WHO_BEGINS_BLACK);
     m_actWhoWhite = NewItem(IDS_MENU_WHO_WHITE, ID_WHO_BEGINS_WHITE);
-    // The marks are set by SetWhoBegins alone.
+    // Choosing one toggles its own mark first; SetWhoBegins then sets both.
     m_actWhoBlack->setCheckable(true);
     m_actWhoWhite->setCheckable(true);
     m_actEraseAll = NewItem(IDS_MENU_ERASE_ALL, ID_LAYOUT_ERASE_ALL);
@@ -511,10 +511,9 @@ void CMainDialog::ResetGameMenu()
     // As the menu comes from its template: New Game (not Stop Playing) and everything enabled.
     m_actNewGame->setData(ID_NEW_GAME);
     m_actNewGame->setText(LoadString(IDS_MENU_NEW_GAME));
-    for (QAction* const item :
-         {m_actNewGame, m_actPlayLayout, m_actEditLayoutNew, m_actEditLayoutCurrent, m_actEditLayoutSaved, m_actSaveLayout})
+    for (QAction* const item : {m_actNewGame, m_actPlayLayout, m_actEditLayoutNew, m_actEditLayoutCurrent,
+                                m_actEditLayoutSaved, m_actSaveLayout})
         item->setEnabled(true);
-    m_pGameMenu->menuAction()->setEnabled(true);
 }
 
 // ---- About ----
