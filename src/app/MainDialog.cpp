@@ -13,6 +13,7 @@
 #include "app/FileTypeRegistration.h"
 #include "app/GLWaitDialog.h"
 #include "app/GraphicModeDialog.h"
+#include "app/SettingsDialog.h"
 #include "model/LayoutFile.h"
 #include "platform/DialogUnits.h"
 #include "platform/File.h"
@@ -58,10 +59,9 @@ CMainDialog::~CMainDialog()
 
 void CMainDialog::CreateActions()
 {
-    // Undo Move is grey until a human has moved. Settings and About belong to dialogs of their
-    // own, and layout editing to a window mode of its own; their entries stay grey until those
-    // exist.
-    m_actSettings = NewItem(IDS_MENU_SETTINGS, ID_SETTINGS, false);
+    // Undo Move is grey until a human has moved. About belongs to a dialog of its own, and
+    // layout editing to a window mode of its own; their entries stay grey until those exist.
+    m_actSettings = NewItem(IDS_MENU_SETTINGS, ID_SETTINGS);
     m_actUndoMove = NewItem(IDS_MENU_UNDO_MOVE, ID_UNDO_MOVE, false);
     m_actAbout = NewItem(IDS_MENU_ABOUT, ID_ABOUT, false);
 
@@ -115,6 +115,7 @@ void CMainDialog::WireUp()
     OnChosen(m_actPlayLayout, &CMainDialog::OnPlayLayout);
     OnChosen(m_actSaveLayout, &CMainDialog::OnSaveLayout);
     OnChosen(m_actUndoMove, &CMainDialog::UndoMove);
+    OnChosen(m_actSettings, &CMainDialog::OnSettings);
 
     SetGameLog(m_pLog);
     SetGameMenu(this);
@@ -321,6 +322,22 @@ void CMainDialog::OnSaveLayout()
     QString path;
     if (AskLayoutFile(path, true))
         SaveLayout(path);
+}
+
+void CMainDialog::OnSettings()
+{
+    const bool oldOpenGL = m_bOpenGL;
+    int result = IDCANCEL;
+    {
+        CSettingsDialog dialog(this);
+        dialog.m_pOpenGL = &m_bOpenGL;
+        dialog.m_bGameRunning = IsGameRunning();
+        dialog.m_pPlayersSettings = &m_playersSettings;
+        dialog.m_pNetworkSettings = &m_networkSettings;
+        dialog.m_pBoardWnd = m_pBoardWnd;
+        result = dialog.DoModal();
+    }
+    SettingsDialogEnded(result == IDOK, oldOpenGL);
 }
 
 void CMainDialog::OnCommand(unsigned id)

@@ -92,6 +92,7 @@ private slots:
     void OnNewGameOrStop();
     void OnPlayLayout();
     void OnSaveLayout();
+    void OnSettings();
 
 private:
     using Command = void (CMainDialog::*)();

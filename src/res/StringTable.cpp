@@ -63,6 +63,8 @@ const std::unordered_map<unsigned, const char*>& Table()
         {IDS_MENU_EDIT_LAYOUT_CURRENT, "&Current"},
         {IDS_MENU_EDIT_LAYOUT_SAVED, "&Saved..."},
         {IDS_MENU_SAVE_LAYOUT, "&Save Layout..."},
+        {IDS_PARSE_INT, "Please enter an integer."},
+        {IDS_PARSE_INT_RANGE, "Please enter an integer between %1 and %2."},
     };
     return table;
 }
