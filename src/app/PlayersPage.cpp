@@ -16,6 +16,8 @@
 namespace {
 constexpr int kMinLevel = 0;
 constexpr int kMaxLevel = 9;
+// The settings dialog's Network tab.
+constexpr int kNetworkTab = 1;
 } // namespace
 
 CPlayersPage::CPlayersPage() : CChildDialog(195, 106) {}
@@ -98,7 +100,7 @@ void CPlayersPage::CheckNetworkPlayers()
     // Only the kinds matter here; a bad level is reported when the dialog is confirmed.
     const bool taken = UpdateDataQuietly();
     if (m_pTab)
-        m_pTab->EnableTab(1, m_nWhiteKind == KIND_NETWORK || m_nBlackKind == KIND_NETWORK);
+        m_pTab->EnableTab(kNetworkTab, m_nWhiteKind == KIND_NETWORK || m_nBlackKind == KIND_NETWORK);
     if (m_nWhiteKind == KIND_NETWORK && m_nBlackKind == KIND_NETWORK) {
         m_nBlackKind = KIND_HUMAN;
         if (taken) {

@@ -170,7 +170,9 @@ void CSpinButtonCtrl::timerEvent(QTimerEvent* event)
 
 bool CSpinButtonCtrl::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_pBuddy && event->type() == QEvent::KeyPress && isEnabled()) {
+    // The type first: the buddy sends events while it is being destroyed, when it is no
+    // longer a line edit to look at.
+    if (event->type() == QEvent::KeyPress && watched == m_pBuddy && isEnabled()) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
             Step(key->key() == Qt::Key_Up ? 1 : -1);
