@@ -15,6 +15,7 @@
 #include "app/FileTypeRegistration.h"
 #include "app/GLWaitDialog.h"
 #include "app/GraphicModeDialog.h"
+#include "app/SettingsDialog.h"
 #include "model/LayoutFile.h"
 #include "platform/DialogUnits.h"
 #include "platform/File.h"
@@ -61,9 +62,8 @@ CMainDialog::~CMainDialog()
 
 void CMainDialog::CreateActions()
 {
-    // Undo Move is grey until a human has moved. Settings belongs to a dialog of its own; its
-    // entry stays grey until that exists.
-    m_actSettings = NewItem(IDS_MENU_SETTINGS, ID_SETTINGS, false);
+    // Undo Move is grey until a human has moved.
+    m_actSettings = NewItem(IDS_MENU_SETTINGS, ID_SETTINGS);
     m_actUndoMove = NewItem(IDS_MENU_UNDO_MOVE, ID_UNDO_MOVE, false);
     m_actAbout = NewItem(IDS_MENU_ABOUT, ID_ABOUT);
 
@@ -150,6 +150,7 @@ void CMainDialog::WireUp()
     OnChosen(m_actPlayLayout, &CMainDialog::OnPlayLayout);
     OnChosen(m_actSaveLayout, &CMainDialog::OnSaveLayout);
     OnChosen(m_actUndoMove, &CMainDialog::UndoMove);
+    OnChosen(m_actSettings, &CMainDialog::OnSettings);
 
     SetGameLog(m_pLog);
     SetGameMenu(this);
@@ -540,6 +541,24 @@ bool CMainDialog::nativeEvent(const QByteArray& eventType, void* message, qintpt
         return true;
     }
     return CResizableDialog::nativeEvent(eventType, message, result);
+}
+
+// ---- Settings ----
+
+void CMainDialog::OnSettings()
+{
+    const bool oldOpenGL = m_bOpenGL;
+    int result = IDCANCEL;
+    {
+        CSettingsDialog dialog(this);
+        dialog.m_pOpenGL = &m_bOpenGL;
+        dialog.m_bGameRunning = IsGameRunning();
+        dialog.m_pPlayersSettings = &m_playersSettings;
+        dialog.m_pNetworkSettings = &m_networkSettings;
+        dialog.m_pBoardWnd = m_pBoardWnd;
+        result = dialog.DoModal();
+    }
+    SettingsDialogEnded(result == IDOK, oldOpenGL);
 }
 
 void CMainDialog::OnCommand(unsigned id)

@@ -117,6 +117,7 @@ private slots:
     void OnLayoutSave();
     void OnExitEditing();
     void OnAbout();
+    void OnSettings();
 
 private:
     using Command = void (CMainDialog::*)();

@@ -58,6 +58,10 @@ enum : unsigned {
     IDS_MENU_EDIT_LAYOUT_CURRENT = 57407,
     IDS_MENU_EDIT_LAYOUT_SAVED = 57408,
     IDS_MENU_SAVE_LAYOUT = 57409,
+
+    // What the dialogs' data exchange says about a bad number.
+    IDS_PARSE_INT = 57600,
+    IDS_PARSE_INT_RANGE = 57601,
 };
 
 // Texts of the Project drop-down (layout editing).

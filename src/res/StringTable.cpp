@@ -72,6 +72,8 @@ const std::unordered_map<unsigned, const char*>& Table()
         {IDS_MENU_INITIAL_POSITION, "&Initial Position"},
         {IDS_MENU_LAYOUT_SAVE, "&Save..."},
         {IDS_MENU_EXIT_EDITING, "E&xit Editing..."},
+        {IDS_PARSE_INT, "Please enter an integer."},
+        {IDS_PARSE_INT_RANGE, "Please enter an integer between %1 and %2."},
     };
     return table;
 }

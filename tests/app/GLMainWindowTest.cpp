@@ -14,9 +14,12 @@
 #include <QVector3D>
 
 #include "app/AppTestSupport.h"
+#include "app/ColorsPage.h"
 #include "app/ExitLayoutDialog.h"
 #include "app/GLWaitDialog.h"
 #include "app/MainDialog.h"
+#include "app/SettingsDialog.h"
+#include "platform/ColorDialog.h"
 #include "platform/Profile.h"
 #include "render/ColorRef.h"
 #include "render/GLBoardWnd.h"
@@ -195,6 +198,35 @@ TEST_F(GLMainWindowTest, ListsAreRebuiltAfterTheSettingsDialog)
     dlg->SettingsDialogEnded(false, true);
     const QColor after = BoardPixel();
     EXPECT_GT(after.blue(), after.green() + 30);
+    EXPECT_TRUE(prompt.asked.empty());
+}
+
+TEST_F(GLMainWindowTest, ColoursChosenInTheDialogShowOnTheBoard)
+{
+    Open();
+    Board()->Board().SetInitial(-1);
+    const QColor before = BoardPixel();
+    ASSERT_GT(before.green(), before.blue() + 30);
+    CColorDialog::SetChooser([](CColorDialog& d) {
+        d.SetColor(QColor(30, 40, 200));
+        return int(IDOK);
+    });
+    bool chosen = false;
+    OnNextModal([&](QWidget* w) {
+        auto* d = qobject_cast<CSettingsDialog*>(w);
+        if (d) {
+            d->m_tab.SelectTab(CSettingsDialog::TAB_COLORS);
+            d->m_pColorsPage->OnSwatchClicked(); // Board background, the page's first entry
+            chosen = d->m_pColorsPage->pageColors[COLOR_BOARD] == MakeColorRef(30, 40, 200);
+            d->OkButton()->click();
+        }
+    });
+    dlg->OnCommand(ID_SETTINGS);
+    CColorDialog::SetChooser({});
+    EXPECT_TRUE(chosen);
+    const QColor after = BoardPixel();
+    EXPECT_GT(after.blue(), after.green() + 30) << "the lists were made again with the new colour";
+    EXPECT_TRUE(dlg->m_bOpenGL);
     EXPECT_TRUE(prompt.asked.empty());
 }
 

@@ -131,7 +131,7 @@ TEST_F(MainDialogTest, MenusCarryTheirTextsAndIds)
         {ID_EDIT_LAYOUT_CURRENT, "&Current", true},
         {ID_EDIT_LAYOUT_SAVED, "&Saved...", true},
         {ID_SAVE_LAYOUT, "&Save Layout...", true},
-        {ID_SETTINGS, "&Settings", false},
+        {ID_SETTINGS, "&Settings", true},
         {ID_UNDO_MOVE, "&Undo Move", false},
         {ID_ABOUT, "&About...", true},
     };
