@@ -149,7 +149,7 @@ void CMainDialog::WireUp()
     OnChosen(m_actNewGame, &CMainDialog::OnNewGameOrStop);
     OnChosen(m_actPlayLayout, &CMainDialog::OnPlayLayout);
     OnChosen(m_actSaveLayout, &CMainDialog::OnSaveLayout);
-    OnChosen(m_actUndoMove, &CMainDialog::UndoMove);
+    OnChosen(m_actUndoMove, &CMainDialog::OnUndoMove);
     OnChosen(m_actSettings, &CMainDialog::OnSettings);
 
     SetGameLog(m_pLog);
@@ -364,6 +364,13 @@ void CMainDialog::OnNewGameOrStop()
         StopPlaying();
     else
         PlayGame(StartNew);
+}
+
+// The item table calls the window's own members only: the sanitizer build stops on a call of
+// the controller base's member through it.
+void CMainDialog::OnUndoMove()
+{
+    UndoMove();
 }
 
 void CMainDialog::OnPlayLayout()

@@ -353,7 +353,7 @@ TEST_F(AboutBoxTest, OpensFromTheMenuAndFromTheSystemMenuCommand)
         expectAbout();
         EXPECT_TRUE(dlg.OnSysCommand(id));
         const int before = opened;
-        QTRY_COMPARE_WITH_TIMEOUT(opened, before + 1, 5000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return opened == before + 1; }, 5000));
     }
     // The window system's own commands are not ours.
     EXPECT_FALSE(dlg.OnSysCommand(0xF060));

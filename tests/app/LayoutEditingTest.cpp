@@ -239,11 +239,11 @@ TEST_F(LayoutEditingTest, ProjectMenuTakesTheGameMenusPlaceAndGivesItBack)
 
     // Through the menu, as the user would: White, then Black again.
     dlg->FindMenuItem(ID_WHO_BEGINS_WHITE)->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(dlg->WhoBegins() == 1, 2000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dlg->WhoBegins() == 1; }, 2000));
     EXPECT_TRUE(Checked(ID_WHO_BEGINS_WHITE));
     EXPECT_FALSE(Checked(ID_WHO_BEGINS_BLACK));
     dlg->FindMenuItem(ID_WHO_BEGINS_BLACK)->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(dlg->WhoBegins() == 0, 2000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dlg->WhoBegins() == 0; }, 2000));
     EXPECT_TRUE(Checked(ID_WHO_BEGINS_BLACK));
     EXPECT_FALSE(Checked(ID_WHO_BEGINS_WHITE));
     // Choosing the checked one again keeps its mark.

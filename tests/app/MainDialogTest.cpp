@@ -172,7 +172,7 @@ TEST_F(MainDialogTest, MenuFollowsTheGame)
     });
     // The menu item's command runs from the event loop; the whole game runs inside it.
     dlg->FindMenuItem(ID_NEW_GAME)->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(!seen.top.isEmpty() && !dlg->IsInGame(), 10000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !seen.top.isEmpty() && !dlg->IsInGame(); }, 10000));
 
     EXPECT_TRUE(seen.stop);
     EXPECT_EQ(seen.stopText, "Stop Playing");
@@ -238,7 +238,7 @@ TEST_F(MainDialogTest, ChosenCommandsWaitForTheMenuToCloseAndGreyOnesDoNothing)
     AnswerFileDialog(path, nullptr, dlg.get());
     save->trigger();
     EXPECT_FALSE(QFile::exists(path)) << "ran inside the menu's own handling";
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path), 10000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(path); }, 10000));
 
     // Any file dialog that opens from here on is counted and turned away.
     int dialogs = 0;
@@ -525,7 +525,7 @@ TEST_F(MainDialogTest, CommandLineFileIsPlayedOnceTheWindowShows)
         dlg->OnCommand(ID_STOP_PLAYING);
     });
     Open();
-    QTRY_VERIFY_WITH_TIMEOUT(in.running && !dlg->IsInGame(), 10000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return in.running && !dlg->IsInGame(); }, 10000));
 
     EXPECT_TRUE(in.running);
     EXPECT_EQ(in.side, 1);
@@ -622,7 +622,7 @@ TEST_F(MainDialogTest, ResizingGoesInEqualStepsOfEight)
     };
     for (const auto& c : cases) {
         dlg->resize(c.proposed);
-        QTRY_COMPARE_WITH_TIMEOUT(dlg->size(), min + QSize(c.extra, c.extra), 2000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dlg->size() == min + QSize(c.extra, c.extra); }, 2000));
         QApplication::processEvents();
         // The board stretches both ways and stays square in whole cells; the log keeps its
         // height and its distance to the bottom edge and stretches in width.
