@@ -65,6 +65,7 @@ bool ParsePosition(std::string_view text, CTranscript::Game& game, CTranscript::
     game.board = board;
     game.colour = side == 'x' ? CELL_BLACK : CELL_WHITE;
     game.moves.clear();
+    game.movers.clear();
     return true;
 }
 
@@ -141,7 +142,8 @@ CTranscript::Result CTranscript::Parse(std::string_view text, Game& game)
     CBoard board;
     int colour = CELL_BLACK;
     std::size_t failed = 0;
-    if (!Replay(moves, board, colour, &failed)) {
+    std::vector<int> movers;
+    if (!Replay(moves, board, colour, &failed, &movers)) {
         result.error = IllegalMove;
         result.moveNumber = failed + 1;
         result.square = moves[failed];
@@ -150,14 +152,18 @@ CTranscript::Result CTranscript::Parse(std::string_view text, Game& game)
     game.board = board;
     game.colour = colour;
     game.moves = std::move(moves);
+    game.movers = std::move(movers);
     return result;
 }
 
-bool CTranscript::Replay(const std::vector<CCoordinates>& moves, CBoard& board, int& colour, std::size_t* failed)
+bool CTranscript::Replay(const std::vector<CCoordinates>& moves, CBoard& board, int& colour, std::size_t* failed,
+                         std::vector<int>* movers)
 {
     CBoard b;
     b.SetInitial(0);
     int side = CELL_BLACK;
+    std::vector<int> who;
+    who.reserve(moves.size());
     for (std::size_t i = 0; i < moves.size(); ++i) {
         const CCoordinates m = moves[i];
         side = SideToMove(b, side);
@@ -169,10 +175,13 @@ bool CTranscript::Replay(const std::vector<CCoordinates>& moves, CBoard& board, 
         }
         b.SetCell(m, side);
         b.Flip(m, side, FLIP_APPLY);
+        who.push_back(side);
         side = 3 - side;
     }
     board = b;
     colour = SideToMove(b, side);
+    if (movers)
+        *movers = std::move(who);
     return true;
 }
 

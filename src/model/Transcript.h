@@ -28,6 +28,7 @@ public:
         CBoard board;                    // the position to play on, discs only
         int colour = CELL_BLACK;         // the side to move
         std::vector<CCoordinates> moves; // the moves from the start that led there; empty for a position
+        std::vector<int> movers;         // who played each of them
     };
 
     struct Result {
@@ -48,7 +49,7 @@ public:
     // success board holds the position and colour the side to move (see SideToMove); on the
     // first move that is not legal it returns false with its index in *failed.
     static bool Replay(const std::vector<CCoordinates>& moves, CBoard& board, int& colour,
-                       std::size_t* failed = nullptr);
+                       std::size_t* failed = nullptr, std::vector<int>* movers = nullptr);
 
     // The side that moves next when colour is due: colour, unless it has no legal move and
     // the other side has one.

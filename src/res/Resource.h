@@ -58,6 +58,22 @@ enum : unsigned {
     IDS_MENU_EDIT_LAYOUT_CURRENT = 57407,
     IDS_MENU_EDIT_LAYOUT_SAVED = 57408,
     IDS_MENU_SAVE_LAYOUT = 57409,
+
+    // Keyboard play, the score strip, hints and transcripts.
+    IDS_MENU_COPY_GAME = 57600,
+    IDS_MENU_PASTE_GAME = 57601,
+    IDS_MENU_HINT = 57602,
+    IDS_MENU_MARK_LAST_MOVE = 57603,
+    IDS_TOOLTIP_SHORTCUT = 57604,
+    IDS_STRIP_DISCS = 57605,
+    IDS_STRIP_TO_MOVE = 57606,
+    IDS_STRIP_WON = 57607,
+    IDS_STRIP_DRAW = 57608,
+    IDS_STRIP_LINE = 57609,
+    IDS_PASTE_EMPTY = 57610,
+    IDS_PASTE_UNRECOGNISED = 57611,
+    IDS_PASTE_ILLEGAL_MOVE = 57612,
+    IDS_PASTE_TOO_FEW_DISCS = 57613,
 };
 
 // Command ids of the menus.
@@ -85,4 +101,5 @@ enum : unsigned {
 enum : unsigned {
     IDC_BOARD = 1000,
     IDC_LOG = 1025,
+    IDC_SCORE_STRIP = 1600,
 };

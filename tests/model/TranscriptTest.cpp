@@ -39,6 +39,7 @@ TEST(TranscriptTest, RandomGamesRoundTripWithTheirPasses)
         int colour = CELL_BLACK;
         std::vector<CCoordinates> moves;
         // Stop some games early, so that positions in the middle are covered too.
+        std::vector<int> movers;
         const int plies = static_cast<int>(rng() % 70);
         for (int i = 0; i < plies; ++i) {
             const CBoard before = board;
@@ -52,8 +53,10 @@ TEST(TranscriptTest, RandomGamesRoundTripWithTheirPasses)
             for (int x = 1; x <= 8; ++x)
                 for (int y = 1; y <= 8; ++y)
                     if (before.GetCell(CCoordinates(x, y)) == CELL_EMPTY &&
-                        board.GetCell(CCoordinates(x, y)) == mover)
+                        board.GetCell(CCoordinates(x, y)) == mover) {
                         moves.push_back(CCoordinates(x, y));
+                        movers.push_back(mover);
+                    }
         }
         const std::string text = CTranscript::FormatMoves(moves);
         CTranscript::Game game;
@@ -66,6 +69,7 @@ TEST(TranscriptTest, RandomGamesRoundTripWithTheirPasses)
         EXPECT_TRUE(game.board == board) << text;
         EXPECT_EQ(game.colour, CTranscript::SideToMove(board, colour)) << text;
         EXPECT_EQ(game.moves, moves);
+        EXPECT_EQ(game.movers, movers) << "a pass gives the next move to the same side";
 
         // The position form gives the same board and side.
         CTranscript::Game position;
