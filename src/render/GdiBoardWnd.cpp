@@ -295,7 +295,7 @@ void CGdiBoardWnd::DrawMarks(QPainter& p, const QRect& boardRect) const
     CCoordinates last;
     if (LastMoveMarkAt(last)) {
         const LTRB r = FromQRect(SquareRect(boardRect, last.x, last.y));
-        const int k = std::max(3, (r.Width() * 2) / 7);
+        const int k = std::max(3, (r.Width() * 2) / 7 + 1);
         const QColor c = ColorRefToQColor(colors[COLOR_MOVE_DOT]);
         for (int i = 0; i < k; ++i)
             Fill(p, r.l, r.t + i, r.l + k - i, r.t + i + 1, c);
