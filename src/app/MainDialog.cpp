@@ -65,6 +65,7 @@ CMainDialog::CMainDialog(QWidget* parent) : CResizableDialog(parent)
 CMainDialog::~CMainDialog()
 {
     disconnect(m_idle);
+    disconnect(m_awake);
     m_hint.Drop();
     // The players refer to the board window: they go first.
     DeletePlayers();
@@ -644,8 +645,12 @@ void CMainDialog::SetUpExtras()
     RestoreWindowSize();
     CentreOnScreen(this);
 
-    if (QAbstractEventDispatcher* const dispatcher = QAbstractEventDispatcher::instance())
+    // Before the loop sleeps, and as it starts a round: so that whatever a round of events
+    // handles sees the strip and the hint command as the game stands.
+    if (QAbstractEventDispatcher* const dispatcher = QAbstractEventDispatcher::instance()) {
         m_idle = connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &CMainDialog::OnIdle);
+        m_awake = connect(dispatcher, &QAbstractEventDispatcher::awake, this, &CMainDialog::OnIdle);
+    }
     OnIdle();
 }
 

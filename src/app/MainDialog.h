@@ -145,7 +145,7 @@ private:
     void PlaceScoreStrip();
     void RestoreWindowSize();
     void SaveWindowSettings();
-    // When the event loop is about to sleep: the hint command and result, the score strip.
+    // As the event loop runs: the hint command and result, the score strip.
     void OnIdle();
     bool HintAvailable();
     bool HintStillWanted();
@@ -193,4 +193,5 @@ private:
     std::vector<int> m_pastedMovers;
     short m_nFirstSide = 0; // who moved first in the last game
     QMetaObject::Connection m_idle;
+    QMetaObject::Connection m_awake;
 };
