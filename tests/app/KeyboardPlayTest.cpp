@@ -49,6 +49,13 @@ TEST_F(KeyboardPlayTest, AWholeGameWithTheCursorKeys)
         }
     });
     player.start(1);
+    QTimer guard; // a game the keys never reach is stopped, not waited for
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        ADD_FAILURE() << "the game did not end";
+        dlg->StopPlaying();
+    });
+    guard.start(120000);
     Shortcut(Qt::Key_N); // the whole game runs in here
     player.stop();
 
