@@ -52,10 +52,15 @@ TEST_F(GameAidsTest, WindowSizeIsKeptAcrossARestartInWholeSteps)
     EXPECT_EQ(dlg->size(), smallest) << "the first start keeps the template's size";
     dlg->resize(smallest + QSize(3 * 8 + 1, 3 * 8 + 2));
     QTRY_COMPARE(dlg->size(), smallest + QSize(24, 24));
+    // The last-move mark turned off from its item is kept with the size.
+    dlg->MarkLastMoveItem()->trigger();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(dlg->BoardWnd()->ShowsLastMove());
     prompt.answers = {IDYES};
     Shortcut(Qt::Key_Q);
     ASSERT_FALSE(dlg->isVisible());
     EXPECT_EQ(Profile::GetProfileInt("Appearance", "WindowSteps", -1), 3);
+    EXPECT_EQ(Profile::GetProfileInt("Appearance", "ShowLastMove", -1), 0);
 
     auto reopened = [&] {
         dlg = std::make_unique<CMainDialog>();
@@ -69,6 +74,8 @@ TEST_F(GameAidsTest, WindowSizeIsKeptAcrossARestartInWholeSteps)
     };
     EXPECT_EQ(reopened(), smallest + QSize(24, 24));
     EXPECT_EQ(QSize(dlg->MinWidth(), dlg->MinHeight()), smallest) << "the smallest size stays the template's";
+    EXPECT_FALSE(dlg->MarkLastMoveItem()->isChecked());
+    EXPECT_FALSE(dlg->BoardWnd()->ShowsLastMove());
     // The board and the log have followed.
     EXPECT_EQ(dlg->BoardWnd()->width(), dlg->BoardWnd()->height());
     EXPECT_EQ(dlg->LogList()->geometry().bottom() + 1,
