@@ -1,13 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include <QEvent>
 #include <QHash>
 #include <QIcon>
 #include <QList>
 #include <QPointer>
 #include <QString>
-
-#include <vector>
 
 #include "app/ResizableDialog.h"
 #include "players/EnginePlayerFactory.h"
@@ -70,7 +70,7 @@ public:
     short WhoBegins() const { return m_nWhoBegins; }
     bool IsClosing() const { return m_bClosing; }
 
-    // Beside the specified commands: the game as text on the clipboard and back, a hint, the
+    // Beside the menus' first commands: the game as text on the clipboard and back, a hint, the
     // last-move mark, and the exit key; with the score strip under the board.
     QAction* CopyGameItem() const { return m_actCopyGame; }
     QAction* PasteGameItem() const { return m_actPasteGame; }
@@ -138,7 +138,7 @@ private:
     bool IsInMenuBar(const QAction* item) const;
     bool IsReachable(const QAction* item) const;
 
-    // The additions, kept apart from the specified set-up.
+    // The later additions, kept apart from the window's first set-up.
     void CreateExtraActions();
     void AssignShortcuts();
     void SetUpExtras();

@@ -472,8 +472,9 @@ void Ring(float inner, float outer, int slices)
 // The centre of a square in the board's own units (row 8 at the bottom).
 void MoveToSquare(CCoordinates square)
 {
-    glTranslatef((static_cast<float>(square.x) - 4.5f) * kSquareSide, (4.5f - static_cast<float>(square.y)) * kSquareSide,
-                 0.0f);
+    const float x = (static_cast<float>(square.x) - 4.5f) * kSquareSide;
+    const float y = (4.5f - static_cast<float>(square.y)) * kSquareSide;
+    glTranslatef(x, y, 0.0f);
 }
 
 bool OnBoard(CCoordinates c)

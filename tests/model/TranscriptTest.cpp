@@ -99,7 +99,8 @@ TEST(TranscriptTest, LenientSpellingsReadAlike)
 {
     CTranscript::Game expected;
     ASSERT_TRUE(CTranscript::Parse("f5d6c3", expected).Ok());
-    for (const char* text : {"F5D6C3", "f5 d6 c3", "f5, d6, c3", "F5;D6;C3\n", "f 5 d 6 c 3", "f5-d6-c3", "\tf5\r\nd6 c3 "}) {
+    for (const char* text :
+         {"F5D6C3", "f5 d6 c3", "f5, d6, c3", "F5;D6;C3\n", "f 5 d 6 c 3", "f5-d6-c3", "\tf5\r\nd6 c3 "}) {
         CTranscript::Game game;
         ASSERT_TRUE(CTranscript::Parse(text, game).Ok()) << text;
         EXPECT_EQ(game.moves, expected.moves) << text;
