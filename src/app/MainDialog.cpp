@@ -136,7 +136,7 @@ void CMainDialog::WireUp()
     OnChosen(m_actNewGame, &CMainDialog::OnNewGameOrStop);
     OnChosen(m_actPlayLayout, &CMainDialog::OnPlayLayout);
     OnChosen(m_actSaveLayout, &CMainDialog::OnSaveLayout);
-    OnChosen(m_actUndoMove, &CMainDialog::UndoMove);
+    OnChosen(m_actUndoMove, &CMainDialog::OnUndoMove);
 
     SetGameLog(m_pLog);
     SetGameMenu(this);
@@ -336,6 +336,13 @@ void CMainDialog::OnNewGameOrStop()
         StopPlaying();
     else
         PlayGame(StartNew);
+}
+
+void CMainDialog::OnUndoMove()
+{
+    // A slot of this class: a pointer to the controller's own member would be called on the
+    // controller part of the object, which the undefined-behaviour checks refuse.
+    UndoMove();
 }
 
 void CMainDialog::OnPlayLayout()

@@ -114,6 +114,7 @@ private slots:
     // Menu commands. The first Game item is New Game, or Stop Playing while a game runs: its
     // slot does what the id it carries says.
     void OnNewGameOrStop();
+    void OnUndoMove();
     void OnPlayLayout();
     void OnSaveLayout();
     void OnCopyGame();
