@@ -141,12 +141,25 @@ TEST_F(MainDialogTest, MenusCarryTheirTextsAndIds)
         EXPECT_EQ(a->text(), i.text) << i.id;
         EXPECT_EQ(a->isEnabled(), i.enabled) << i.id;
     }
-    // New Game, Play Layout..., a separator, the Edit Layout submenu, Save Layout...
+    // New Game, Play Layout..., a separator, the Edit Layout submenu, Save Layout..., then the
+    // additions after a separator of their own.
     const QList<QAction*> game = dlg->GameMenu()->actions();
-    ASSERT_EQ(game.size(), 5);
+    ASSERT_EQ(game.size(), 10);
     EXPECT_TRUE(game[2]->isSeparator());
     ASSERT_NE(game[3]->menu(), nullptr);
     EXPECT_EQ(game[3]->text(), "&Edit Layout");
+    EXPECT_TRUE(game[5]->isSeparator());
+    EXPECT_EQ(game[6], dlg->CopyGameItem());
+    EXPECT_EQ(game[6]->text(), "&Copy Game");
+    EXPECT_EQ(game[7], dlg->PasteGameItem());
+    EXPECT_EQ(game[7]->text(), "&Paste Game");
+    EXPECT_EQ(game[8], dlg->HintItem());
+    EXPECT_EQ(game[8]->text(), "&Hint");
+    EXPECT_FALSE(game[8]->isEnabled()) << "no human waits";
+    EXPECT_EQ(game[9], dlg->MarkLastMoveItem());
+    EXPECT_EQ(game[9]->text(), "&Mark Last Move");
+    EXPECT_TRUE(game[9]->isCheckable());
+    EXPECT_TRUE(game[9]->isChecked());
 }
 
 TEST_F(MainDialogTest, MenuFollowsTheGame)
