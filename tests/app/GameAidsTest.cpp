@@ -309,4 +309,23 @@ TEST_F(GameAidsTest, MalformedTranscriptsSaySoAndChangeNothing)
     }
 }
 
+// While a layout is edited the Game menu is out of the bar: none of its keys may start a game,
+// paste over the edited position or copy it.
+TEST_F(GameAidsTest, GameKeysRestWhileALayoutIsEdited)
+{
+    Open();
+    dlg->OnCommand(ID_EDIT_LAYOUT_NEW);
+    ASSERT_TRUE(dlg->IsEditing());
+    const CBoard edited = Discs();
+    SetClipboard(kStart);
+    for (const Qt::Key key : {Qt::Key_V, Qt::Key_N, Qt::Key_H, Qt::Key_C}) {
+        Shortcut(key);
+        QApplication::processEvents();
+        EXPECT_TRUE(dlg->IsEditing()) << key;
+        EXPECT_FALSE(dlg->IsGameRunning()) << key;
+        EXPECT_TRUE(Discs() == edited) << key;
+        EXPECT_EQ(Clipboard(), kStart) << key;
+    }
+}
+
 } // namespace
