@@ -1,5 +1,7 @@
 #include "app/ResizableDialog.h"
 
+#include <algorithm>
+
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QSizeGrip>
@@ -18,8 +20,11 @@ CResizableDialog::~CResizableDialog() = default;
 void CResizableDialog::AddAnchor(unsigned itemId, unsigned flags)
 {
     flags &= 0xFFFF;
-    if (flags != 0)
-        m_anchors.push_back(static_cast<std::uint32_t>(flags << 16 | (itemId & 0xFFFF)));
+    if (flags == 0)
+        return;
+    m_anchors.push_back(static_cast<std::uint32_t>(flags << 16 | (itemId & 0xFFFF)));
+    if (QWidget* const control = GetDlgItem(itemId))
+        m_anchorBases.insert(itemId & 0xFFFF, AnchorBase{control->geometry(), size()});
 }
 
 void CResizableDialog::SetDlgItem(unsigned itemId, QWidget* control)
@@ -66,6 +71,7 @@ void CResizableDialog::OnDestroy()
 {
     m_nLastCx = m_nLastCy = m_nMinWidth = m_nMinHeight = 0;
     m_anchors.clear();
+    m_anchorBases.clear();
 }
 
 void CResizableDialog::ApplyMinTrackSize()
@@ -80,30 +86,7 @@ void CResizableDialog::resizeEvent(QResizeEvent* event)
     if (isMinimized())
         return;
     const int cx = event->size().width(), cy = event->size().height();
-    if (m_nLastCx != 0) {
-        const int dx = cx - m_nLastCx, dy = cy - m_nLastCy;
-        for (const std::uint32_t entry : m_anchors) {
-            const unsigned flags = entry >> 16;
-            QWidget* const control = GetDlgItem(entry & 0xFFFF);
-            if (flags == 0 || !control)
-                continue;
-            QRect r = control->geometry();
-            if (flags & ANCHOR_SIZE_X)
-                r.setWidth(r.width() + dx);
-            else if (flags & ANCHOR_MOVE_X)
-                r.translate(dx, 0);
-            else if (flags & ANCHOR_HALF_X)
-                r.translate(dx / 2, 0);
-            if (flags & ANCHOR_SIZE_Y)
-                r.setHeight(r.height() + dy);
-            else if (flags & ANCHOR_MOVE_Y)
-                r.translate(0, dy);
-            else if (flags & ANCHOR_HALF_Y)
-                r.translate(0, dy / 2);
-            control->setGeometry(r);
-            control->update();
-        }
-    }
+    LayOutAnchors(event->size());
     m_nLastCx = cx;
     m_nLastCy = cy;
     if (m_pMenuBar)
@@ -115,6 +98,37 @@ void CResizableDialog::resizeEvent(QResizeEvent* event)
         RequestSize(wanted);
     else
         m_requested = QSize();
+}
+
+void CResizableDialog::LayOutAnchors(QSize client)
+{
+    for (const std::uint32_t entry : m_anchors) {
+        const unsigned flags = entry >> 16, id = entry & 0xFFFF;
+        QWidget* const control = GetDlgItem(id);
+        if (flags == 0 || !control)
+            continue;
+        // A control made after its anchor is measured when it is first seen here.
+        auto base = m_anchorBases.find(id);
+        if (base == m_anchorBases.end())
+            base = m_anchorBases.insert(id, AnchorBase{control->geometry(), client});
+        const int dx = client.width() - base->client.width(), dy = client.height() - base->client.height();
+        QRect r = base->rect;
+        if (flags & ANCHOR_SIZE_X)
+            r.setWidth(std::max(0, r.width() + dx));
+        else if (flags & ANCHOR_MOVE_X)
+            r.translate(dx, 0);
+        else if (flags & ANCHOR_HALF_X)
+            r.translate(dx / 2, 0);
+        if (flags & ANCHOR_SIZE_Y)
+            r.setHeight(std::max(0, r.height() + dy));
+        else if (flags & ANCHOR_MOVE_Y)
+            r.translate(0, dy);
+        else if (flags & ANCHOR_HALF_Y)
+            r.translate(0, dy / 2);
+        if (control->geometry() != r)
+            control->setGeometry(r);
+        control->update();
+    }
 }
 
 void CResizableDialog::RequestSize(QSize size)

@@ -13,7 +13,10 @@ class QSizeGrip;
 
 // A dialog whose registered controls follow its edges when it is resized, with a size grip
 // in the lower right corner and a minimum size (by default the size it was created with).
-// Controls are registered by dialog item id.
+// Controls are registered by dialog item id. Each control's place is worked out from where it
+// stood when it was registered and how far the window's size is from the size it had then,
+// never by adding up the changes: a window that went below its minimum (no window manager to
+// hold it) looks the same afterwards as one that never did.
 class CResizableDialog : public QDialog {
     Q_OBJECT
 public:
@@ -67,10 +70,18 @@ protected:
     QRect m_rcGripper;
 
 private:
+    // Where a registered control stood, and the client size of that moment.
+    struct AnchorBase {
+        QRect rect;
+        QSize client;
+    };
+
     void PlaceGripper();
     void RequestSize(QSize size);
+    void LayOutAnchors(QSize client);
 
     QHash<unsigned, QPointer<QWidget>> m_items;
+    QHash<unsigned, AnchorBase> m_anchorBases; // by item id
     QPointer<QMenuBar> m_pMenuBar;
     QSizeGrip* m_pGrip = nullptr;
     QSize m_requested;   // a size asked for and not yet seen

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QThread>
 
@@ -35,6 +36,8 @@ void CBoardWnd::SetPosition(const CBoard& position)
     if (keptView)
         board.SetView(keptView);
     history.TruncateTo(GetMoveCount());
+    hintSquare = CCoordinates(0, 0);
+    MarkLastHistoryMove();
     update();
 }
 
@@ -45,6 +48,8 @@ void CBoardWnd::NewGame(bool resetBoard)
     lastLocalAction = ACTION_NEW_GAME;
     undoArmed = false;
     humanPassed = true;
+    markedMove = CCoordinates(0, 0);
+    hintSquare = CCoordinates(0, 0);
     if (resetBoard) {
         const bool inverse = owner && owner->IsInverseStart();
         if (owner && owner->HasComputerPlayer())
@@ -117,6 +122,13 @@ bool CBoardWnd::PlayMove(CCoordinates square, int colour)
     if (owner)
         owner->Log(IDS_MOVE_LINE, GetMoveCount() + 1, owner->CurrentPlayerName(), square.Letter(), int(square.y));
     history.Add(colour, square);
+    // The hint is spent, and the last-move mark leaves its old square; the new disc's square
+    // is drawn with it just below.
+    MoveMark(hintSquare, CCoordinates(0, 0));
+    const CCoordinates oldMark = markedMove;
+    markedMove = square;
+    if (oldMark.x != 0 && !(oldMark == square))
+        RedrawMark(oldMark);
     board.PlaceDisc(square, colour);
     RedrawSquare(square);
     AnimateFlips();
@@ -205,6 +217,87 @@ void CBoardWnd::OnRButtonUp(QPoint point)
     CCoordinates square;
     if (owner && owner->IsEditing() && HitTest(point, square))
         owner->SquareRightClicked(square);
+}
+
+void CBoardWnd::MoveMark(CCoordinates& mark, CCoordinates square)
+{
+    if (mark == square)
+        return;
+    const CCoordinates old = mark;
+    mark = square;
+    if (old.x != 0)
+        RedrawMark(old);
+    if (square.x != 0)
+        RedrawMark(square);
+}
+
+void CBoardWnd::MarkLastHistoryMove()
+{
+    const auto& moves = history.Moves();
+    MoveMark(markedMove, moves.empty() ? CCoordinates(0, 0) : moves.back().square);
+}
+
+void CBoardWnd::SetShowLastMove(bool show)
+{
+    if (show == showLastMove)
+        return;
+    showLastMove = show;
+    if (markedMove.x != 0)
+        RedrawMark(markedMove);
+}
+
+bool CBoardWnd::LastMoveMarkAt(CCoordinates& square) const
+{
+    const CCoordinates m = markedMove;
+    if (!showLastMove || m.x < 1 || m.x > 8 || m.y < 1 || m.y > 8)
+        return false;
+    if (owner && owner->IsEditing())
+        return false;
+    const int v = board.GetCell(m);
+    if (v != CELL_BLACK && v != CELL_WHITE && v != CELL_BLACK_TURNING && v != CELL_WHITE_TURNING)
+        return false;
+    square = m;
+    return true;
+}
+
+void CBoardWnd::SetHint(CCoordinates square)
+{
+    const bool onBoard = square.x >= 1 && square.x <= 8 && square.y >= 1 && square.y <= 8;
+    MoveMark(hintSquare, onBoard ? square : CCoordinates(0, 0));
+}
+
+void CBoardWnd::KeyboardSquare(CCoordinates square)
+{
+    if (owner && owner->AcceptsClick())
+        owner->SquareClicked(square);
+}
+
+bool CBoardWnd::TypeKey(const QString& text)
+{
+    const char16_t c = text.size() == 1 ? text[0].toLower().unicode() : u'\0';
+    if (c >= u'a' && c <= u'h') {
+        typedColumn = c - u'a' + 1;
+        return true;
+    }
+    if (c >= u'1' && c <= u'8' && typedColumn != 0) {
+        const CCoordinates square(typedColumn, c - u'0');
+        typedColumn = 0;
+        KeyboardSquare(square);
+        return true;
+    }
+    typedColumn = 0;
+    return false;
+}
+
+void CBoardWnd::keyPressEvent(QKeyEvent* event)
+{
+    // Letters with Ctrl or Alt are commands and mnemonics, not squares.
+    const auto commandKeys = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (!(event->modifiers() & commandKeys) && TypeKey(event->text())) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void CBoardWnd::mouseReleaseEvent(QMouseEvent* event)

@@ -77,6 +77,20 @@ public:
     void OnLButtonUp(QPoint point);
     void OnRButtonUp(QPoint point);
 
+    // Marks the views draw over the board; the board's cells never hold them, so boards
+    // travel on the wire and in the undo point as they are. The last move played (drawn
+    // while showLastMove is set), and a hinted square; (0,0) is none.
+    CCoordinates GetMarkedMove() const { return markedMove; }
+    // The mark goes to the last move of the history (after an undo, or a history filled in).
+    void MarkLastHistoryMove();
+    bool ShowsLastMove() const { return showLastMove; }
+    void SetShowLastMove(bool show);
+    // The square of the last move when its mark is to be drawn now: the setting is on, no
+    // layout is being edited and a disc stands there.
+    bool LastMoveMarkAt(CCoordinates& square) const;
+    CCoordinates GetHint() const { return hintSquare; }
+    void SetHint(CCoordinates square);
+
     bool ShowsMoves() const override { return showMoves; }
     void SetShowMoves(bool show) { showMoves = show; }
     void SetRecordLocalMoves(bool record) { recordLocalMoves = record; }
@@ -92,6 +106,13 @@ protected:
     virtual QString AppearanceSuffix() const = 0;
 
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // A square's name typed on the keyboard (a column letter, then a row digit) goes the way
+    // of a click on it.
+    void keyPressEvent(QKeyEvent* event) override;
+    // A square chosen on the keyboard: exactly what a left click on it does.
+    void KeyboardSquare(CCoordinates square);
+    // Shows a changed mark at this square; the default repaints the whole view.
+    virtual void RedrawMark(CCoordinates /*square*/) { update(); }
 
     // Runs the flip frames: every turning square is drawn once per frame and takes its new
     // colour in the last one; a frame lasts at least the frame delay.
@@ -113,6 +134,13 @@ protected:
     COLORREF colors[10] = {};
 
 private:
+    void MoveMark(CCoordinates& mark, CCoordinates square);
+    bool TypeKey(const QString& text);
+
     int animFrames = 10;
     int animDelay = 50;
+    bool showLastMove = true;
+    CCoordinates markedMove;
+    CCoordinates hintSquare;
+    int typedColumn = 0; // the column letter typed last, waiting for its digit
 };

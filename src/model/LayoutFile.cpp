@@ -27,10 +27,11 @@ bool Decode(const std::uint8_t* data, std::size_t size, CBoard& board, short& si
         const int count = static_cast<int>(size - 5 > 64 ? 64 : size - 5);
         std::int8_t raw[64];
         std::memcpy(raw, data + 5, static_cast<std::size_t>(count));
-        // A move mark is never part of a layout (it is saved as empty). One read from a file
-        // would stay on the board and let a click play a square that is no legal move.
+        // A layout holds discs and empty squares only. Anything else read from a file (a move
+        // mark, a half-turned disc, a border, a stray number) would be taken for a legal move,
+        // flipped by the next animation or drawn as nothing at all: it reads as empty.
         for (int i = 0; i < count; ++i)
-            if (raw[i] == CELL_AVAILABLE)
+            if (raw[i] != CELL_BLACK && raw[i] != CELL_WHITE)
                 raw[i] = CELL_EMPTY;
         board.LoadRaw(raw, count);
     }

@@ -15,8 +15,8 @@ constexpr char Magic[3] = {'T', 'e', 's'};
 std::array<std::uint8_t, Size> Encode(const CBoard& board, short sideToMove);
 
 // Reads what the bytes hold: false when the magic is missing. A short buffer leaves the side
-// and the squares it does not reach as they were. Square values are taken as stored, except
-// that a move mark reads as empty.
+// and the squares it does not reach as they were. A square byte other than a Black or a White
+// disc reads as empty.
 bool Decode(const std::uint8_t* data, std::size_t size, CBoard& board, short& sideToMove);
 
 } // namespace LayoutFile

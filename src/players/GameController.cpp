@@ -89,6 +89,7 @@ void CGameController::PlayGame(int start)
     m_pBoardWnd->History().Reset(m_nMoveCount, start == StartNew);
     m_bInterrupt = false;
     WaitForBoardView();
+    OnGameStarting(start);
     if (m_pLog)
         m_pLog->ResetContent();
 
@@ -120,6 +121,7 @@ void CGameController::PlayGame(int start)
     m_bReasonPending = false;
 
     DeletePlayers();
+    OnGameEnded();
     if (m_bClosing)
         return;
     EnableUndo(false);

@@ -108,6 +108,10 @@ protected:
     virtual bool AskLayoutFile(QString& path, bool save); // default: no file chosen
     virtual void ToggleSquare(CCoordinates square, int colour);
     virtual void WaitForBoardView() {}     // the 3D view tilts into its playing view
+    // A game is about to ask its first player: the board, the side to move and the history
+    // are set up. And a game has ended: its players are gone.
+    virtual void OnGameStarting(int /*start*/) {}
+    virtual void OnGameEnded() {}
     virtual void RepaintMainWindow();      // default: repaints the board window
     virtual QWidget* PromptParent() { return nullptr; }
 

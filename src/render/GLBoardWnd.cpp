@@ -182,7 +182,27 @@ void CGLBoardWnd::DrawScene(bool pickOnly)
     view.flipFrame = animFrame;
     view.flipFrames = AnimFrames();
     view.showMoves = showMoves;
+    CCoordinates last;
+    if (LastMoveMarkAt(last))
+        view.lastMove = last;
+    view.hint = GetHint();
     scene.Draw(board, view, pickOnly);
+}
+
+std::optional<QPointF> CGLBoardWnd::SquarePointOnScreen(CCoordinates square, float dx, float dy, float z)
+{
+    if (!sceneReady || !MakeCurrent())
+        return std::nullopt;
+    CGLScene::ViewState view;
+    view.tilt = tiltAngle;
+    view.turn = turnAngle;
+    double x = 0.0, y = 0.0;
+    if (!scene.Project(view, square, dx, dy, z, x, y))
+        return std::nullopt;
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const qreal dpr = surface->devicePixelRatioF();
+    return QPointF(x / dpr, (viewport[3] - y) / dpr);
 }
 
 bool CGLBoardWnd::HitTest(QPoint point, CCoordinates& square)

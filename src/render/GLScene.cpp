@@ -41,6 +41,12 @@ constexpr float kDiscThickness = 10.0f;
 // Segments around a disc and a mark: round enough at the board's size on screen.
 constexpr int kSlices = 20;
 constexpr float kMarkRadius = 5.0f;
+// The marks over the board lie flat just above the squares, under the grid: the last move's
+// ring around a disc's footprint, the hint's ring as the rim of a disc.
+constexpr float kMarkLift = 0.5f;
+constexpr float kLastMoveRingInner = kDiscRadius + 1.0f;
+constexpr float kLastMoveRingOuter = kDiscRadius + 4.0f;
+constexpr float kHintRingInner = kDiscRadius - 5.0f;
 
 // Letters and digits: glyphs of one em scaled to two fifths of a square, their one-em depth
 // to one unit.
@@ -422,9 +428,7 @@ void CGLScene::Draw(const CBoard& board, const ViewState& view, bool pickOnly) c
     glClearColor((bg & 0xFF) / 255.0f, ((bg >> 8) & 0xFF) / 255.0f, ((bg >> 16) & 0xFF) / 255.0f, 1.0f);
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
-    glTranslatef(0.0f, 0.0f, -kViewDistance);
-    glRotatef(view.tilt, 1.0f, 0.0f, 0.0f);
-    glRotatef(view.turn, 0.0f, 1.0f, 0.0f);
+    ApplyView(view);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glPushMatrix();
     if (pickOnly)
@@ -432,10 +436,98 @@ void CGLScene::Draw(const CBoard& board, const ViewState& view, bool pickOnly) c
     else
         glCallList(LIST_BOARD);
     glPopMatrix();
-    if (!pickOnly)
+    if (!pickOnly) {
+        glPushMatrix();
         DrawDiscs(board, view);
+        glPopMatrix();
+        DrawMarks(view);
+    }
     glPopMatrix();
     glFlush();
+}
+
+void CGLScene::ApplyView(const ViewState& view)
+{
+    glTranslatef(0.0f, 0.0f, -kViewDistance);
+    glRotatef(view.tilt, 1.0f, 0.0f, 0.0f);
+    glRotatef(view.turn, 0.0f, 1.0f, 0.0f);
+}
+
+namespace {
+
+// A flat ring on the squares, centred on the current origin.
+void Ring(float inner, float outer, int slices)
+{
+    glNormal3f(0.0f, 0.0f, 1.0f);
+    glBegin(GL_QUAD_STRIP);
+    for (int i = 0; i <= slices; ++i) {
+        const float t = 6.2831853f * static_cast<float>(i) / static_cast<float>(slices);
+        const float c = std::cos(t), s = std::sin(t);
+        glVertex3f(c * outer, s * outer, kMarkLift);
+        glVertex3f(c * inner, s * inner, kMarkLift);
+    }
+    glEnd();
+}
+
+// The centre of a square in the board's own units (row 8 at the bottom).
+void MoveToSquare(CCoordinates square)
+{
+    const float x = (static_cast<float>(square.x) - 4.5f) * kSquareSide;
+    const float y = (4.5f - static_cast<float>(square.y)) * kSquareSide;
+    glTranslatef(x, y, 0.0f);
+}
+
+bool OnBoard(CCoordinates c)
+{
+    return c.x >= 1 && c.x <= 8 && c.y >= 1 && c.y <= 8;
+}
+
+} // namespace
+
+void CGLScene::DrawMarks(const ViewState& view) const
+{
+    if (!OnBoard(view.lastMove) && !OnBoard(view.hint))
+        return;
+    // Seen from either side, whatever the winding.
+    glPushAttrib(GL_ENABLE_BIT);
+    glDisable(GL_CULL_FACE);
+    // The last move: a ring around the disc, on the square, so the disc keeps its colour.
+    if (OnBoard(view.lastMove)) {
+        glPushMatrix();
+        MoveToSquare(view.lastMove);
+        SetColor(COLOR_MOVE_DOT);
+        Ring(kLastMoveRingInner, kLastMoveRingOuter, 2 * kSlices);
+        glPopMatrix();
+    }
+    // The hint: the rim of the disc that would go there.
+    if (OnBoard(view.hint)) {
+        glPushMatrix();
+        MoveToSquare(view.hint);
+        SetColor(COLOR_WHITE_DISKS);
+        Ring(kHintRingInner, kDiscRadius, 2 * kSlices);
+        glPopMatrix();
+    }
+    glPopAttrib();
+}
+
+bool CGLScene::Project(const ViewState& view, CCoordinates square, float dx, float dy, float z, double& winX,
+                       double& winY) const
+{
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    GLdouble projection[16] = {};
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    ApplyView(view);
+    MoveToSquare(square);
+    GLdouble modelView[16] = {};
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
+    glPopMatrix();
+    GLdouble winZ = 0.0;
+    return gluProject(dx * kSquareSide, dy * kSquareSide, z, modelView, projection, viewport, &winX, &winY, &winZ) ==
+           GL_TRUE;
 }
 
 void CGLScene::DrawDiscs(const CBoard& board, const ViewState& view) const

@@ -19,6 +19,9 @@ public:
         int flipFrame = 0;  // 1..flipFrames while discs turn
         int flipFrames = 1;
         bool showMoves = true;
+        // Marks drawn over the board, (0,0) for none: the last move and a hinted square.
+        CCoordinates lastMove;
+        CCoordinates hint;
     };
 
     // The colour table is read at every recording and frame, so new colours reach the lists
@@ -46,6 +49,12 @@ public:
     // every square named, and calls no list.
     void Draw(const CBoard& board, const ViewState& view, bool pickOnly) const;
 
+    // Where a point of the scene is seen in the current viewport, in the viewport's pixels
+    // (origin bottom left): the point (dx, dy) square sides from the square's centre, z above
+    // the squares. False when it cannot be projected.
+    bool Project(const ViewState& view, CCoordinates square, float dx, float dy, float z, double& winX,
+                 double& winY) const;
+
     // The largest letter's inked size, in scene units.
     float LabelWidth() const { return labelWidth; }
     float LabelHeight() const { return labelHeight; }
@@ -59,6 +68,8 @@ private:
     void EmitLabelRow(int firstCode, float dx, float dy, bool direct) const;
     void EmitBoard(bool direct) const;
     void DrawDiscs(const CBoard& board, const ViewState& view) const;
+    void DrawMarks(const ViewState& view) const;
+    static void ApplyView(const ViewState& view);
 
     const COLORREF* colours;
     CGlyphOutlines glyphs;

@@ -1,8 +1,12 @@
 #include "render/GdiBoardWnd.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
@@ -83,6 +87,8 @@ CGdiBoardWnd::CGdiBoardWnd(QWidget* parent) : CBoardWnd(parent)
     // new to show.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_StaticContents);
+    // The keyboard plays here: typed squares, the cursor, and Esc on its way to the window.
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 CGdiBoardWnd::~CGdiBoardWnd()
@@ -279,4 +285,83 @@ void CGdiBoardWnd::paintEvent(QPaintEvent*)
             default: break; // empty, or a value no square should hold
             }
         }
+    DrawMarks(p, ToQRect(b));
+}
+
+void CGdiBoardWnd::DrawMarks(QPainter& p, const QRect& boardRect) const
+{
+    // The last move: a triangle in the square's top-left corner, clear of the disc, so that
+    // the disc's colour reads at its centre.
+    CCoordinates last;
+    if (LastMoveMarkAt(last)) {
+        const LTRB r = FromQRect(SquareRect(boardRect, last.x, last.y));
+        const int k = std::max(3, (r.Width() * 2) / 7 + 1);
+        const QColor c = ColorRefToQColor(colors[COLOR_MOVE_DOT]);
+        for (int i = 0; i < k; ++i)
+            Fill(p, r.l, r.t + i, r.l + k - i, r.t + i + 1, c);
+    }
+    // The hint: the outline of the disc that would go there.
+    const CCoordinates hint = GetHint();
+    if (hint.x != 0) {
+        const LTRB r = FromQRect(SquareRect(boardRect, hint.x, hint.y)).Shrunk(discInset, discInset);
+        p.setPen(QPen(ColorRefToQColor(colors[COLOR_WHITE_DISKS]), 2));
+        p.setBrush(Qt::NoBrush);
+        if (r.Width() > 2 && r.Height() > 2)
+            p.drawEllipse(QRect(r.l + 1, r.t + 1, r.Width() - 2, r.Height() - 2));
+    }
+    // The keyboard cursor: a frame two pixels wide inside the square.
+    if (cursorShown) {
+        const LTRB r = FromQRect(SquareRect(boardRect, cursor.x, cursor.y));
+        const QColor c = ColorRefToQColor(colors[COLOR_DESCRIPTION]);
+        Draw3dRect(p, r, c, c);
+        Draw3dRect(p, r.Shrunk(1, 1), c, c);
+    }
+}
+
+void CGdiBoardWnd::MoveCursor(int dx, int dy)
+{
+    const CCoordinates old = cursor;
+    if (cursorShown)
+        cursor = CCoordinates(std::clamp(cursor.x + dx, 1, 8), std::clamp(cursor.y + dy, 1, 8));
+    cursorShown = true;
+    RedrawSquare(old);
+    RedrawSquare(cursor);
+}
+
+void CGdiBoardWnd::HideCursor()
+{
+    if (!cursorShown)
+        return;
+    cursorShown = false;
+    RedrawSquare(cursor);
+}
+
+void CGdiBoardWnd::keyPressEvent(QKeyEvent* event)
+{
+    const auto commandKeys = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (!(event->modifiers() & commandKeys)) {
+        switch (event->key()) {
+        case Qt::Key_Left: MoveCursor(-1, 0); return;
+        case Qt::Key_Right: MoveCursor(1, 0); return;
+        case Qt::Key_Up: MoveCursor(0, -1); return;
+        case Qt::Key_Down: MoveCursor(0, 1); return;
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            // The first press shows where the cursor is; it plays only once it is seen.
+            if (cursorShown)
+                KeyboardSquare(cursor);
+            else
+                MoveCursor(0, 0);
+            return;
+        default: break;
+        }
+    }
+    CBoardWnd::keyPressEvent(event);
+}
+
+void CGdiBoardWnd::mousePressEvent(QMouseEvent* event)
+{
+    HideCursor();
+    CBoardWnd::mousePressEvent(event);
 }

@@ -35,6 +35,11 @@ public:
     QRect BoardRect() const;
     QRect SquareRect(const QRect& board, int x, int y) const;
 
+    // The keyboard cursor: the arrow keys move it and show it, Space or Enter plays its
+    // square; a mouse click hides it again.
+    CCoordinates GetCursor() const { return cursor; }
+    bool IsCursorShown() const { return cursorShown; }
+
     int SquareSize() const { return squareSize; }
     int FrameWidth() const { return frameWidth; }
     int FontHeight() const { return fontHeight; }
@@ -45,9 +50,15 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void DrawTurningSquare(CCoordinates square) override;
+    void RedrawMark(CCoordinates square) override { RedrawSquare(square); }
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void DrawFlippingDisc(QPainter& p, QRect r, const QBrush& from, const QBrush& to) const;
+    void DrawMarks(QPainter& p, const QRect& board) const;
+    void MoveCursor(int dx, int dy);
+    void HideCursor();
 
     int squareSize = 40;
     int frameWidth = 0;
@@ -61,4 +72,6 @@ private:
     QBrush frameBrush;
     QPen linePen{Qt::NoPen};
     QFont descFont;
+    CCoordinates cursor{4, 4};
+    bool cursorShown = false;
 };

@@ -58,6 +58,40 @@ enum : unsigned {
     IDS_MENU_EDIT_LAYOUT_CURRENT = 57407,
     IDS_MENU_EDIT_LAYOUT_SAVED = 57408,
     IDS_MENU_SAVE_LAYOUT = 57409,
+
+    // What the dialogs' data exchange says about a bad number.
+    IDS_PARSE_INT = 57600,
+    IDS_PARSE_INT_RANGE = 57601,
+};
+
+// Texts of the Project drop-down (layout editing).
+enum : unsigned {
+    IDS_MENU_WHO_BEGINS = 57430,
+    IDS_MENU_WHO_BLACK = 57431,
+    IDS_MENU_WHO_WHITE = 57432,
+    IDS_MENU_LAYOUT = 57433,
+    IDS_MENU_ERASE_ALL = 57434,
+    IDS_MENU_INITIAL_POSITION = 57435,
+    IDS_MENU_LAYOUT_SAVE = 57436,
+    IDS_MENU_EXIT_EDITING = 57437,
+};
+
+// Keyboard play, the score strip, hints and transcripts.
+enum : unsigned {
+    IDS_MENU_COPY_GAME = 57620,
+    IDS_MENU_PASTE_GAME = 57621,
+    IDS_MENU_HINT = 57622,
+    IDS_MENU_MARK_LAST_MOVE = 57623,
+    IDS_TOOLTIP_SHORTCUT = 57624,
+    IDS_STRIP_DISCS = 57625,
+    IDS_STRIP_TO_MOVE = 57626,
+    IDS_STRIP_WON = 57627,
+    IDS_STRIP_DRAW = 57628,
+    IDS_STRIP_LINE = 57629,
+    IDS_PASTE_EMPTY = 57630,
+    IDS_PASTE_UNRECOGNISED = 57631,
+    IDS_PASTE_ILLEGAL_MOVE = 57632,
+    IDS_PASTE_TOO_FEW_DISCS = 57633,
 };
 
 // Command ids of the menus.
@@ -85,4 +119,5 @@ enum : unsigned {
 enum : unsigned {
     IDC_BOARD = 1000,
     IDC_LOG = 1025,
+    IDC_SCORE_STRIP = 1600,
 };

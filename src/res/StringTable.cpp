@@ -63,6 +63,33 @@ const std::unordered_map<unsigned, const char*>& Table()
         {IDS_MENU_EDIT_LAYOUT_CURRENT, "&Current"},
         {IDS_MENU_EDIT_LAYOUT_SAVED, "&Saved..."},
         {IDS_MENU_SAVE_LAYOUT, "&Save Layout..."},
+
+        {IDS_MENU_WHO_BEGINS, "Who Begins"},
+        {IDS_MENU_WHO_BLACK, "Black"},
+        {IDS_MENU_WHO_WHITE, "White"},
+        {IDS_MENU_LAYOUT, "Layout"},
+        {IDS_MENU_ERASE_ALL, "&Erase All"},
+        {IDS_MENU_INITIAL_POSITION, "&Initial Position"},
+        {IDS_MENU_LAYOUT_SAVE, "&Save..."},
+        {IDS_MENU_EXIT_EDITING, "E&xit Editing..."},
+        {IDS_PARSE_INT, "Please enter an integer."},
+        {IDS_PARSE_INT_RANGE, "Please enter an integer between %1 and %2."},
+        {IDS_MENU_COPY_GAME, "&Copy Game"},
+        {IDS_MENU_PASTE_GAME, "&Paste Game"},
+        {IDS_MENU_HINT, "&Hint"},
+        {IDS_MENU_MARK_LAST_MOVE, "&Mark Last Move"},
+        {IDS_TOOLTIP_SHORTCUT, "%s (%s)"},
+        {IDS_STRIP_DISCS, "%s %d \u00b7 %s %d"},
+        {IDS_STRIP_TO_MOVE, "%s to move"},
+        {IDS_STRIP_WON, "%s won"},
+        {IDS_STRIP_DRAW, "Draw"},
+        {IDS_STRIP_LINE, "%s   %s"},
+        {IDS_PASTE_EMPTY, "The clipboard holds no game to paste."},
+        {IDS_PASTE_UNRECOGNISED, "The clipboard holds neither a game (the moves from the start, such as f5d6c3) "
+                                 "nor a position (64 squares of -, X and O, row 1 first, then X or O for the side "
+                                 "to move)."},
+        {IDS_PASTE_ILLEGAL_MOVE, "Move %d, %c%d, is not a legal move there."},
+        {IDS_PASTE_TOO_FEW_DISCS, "A position to play needs at least four discs."},
     };
     return table;
 }

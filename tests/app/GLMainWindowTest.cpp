@@ -7,12 +7,19 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMatrix4x4>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
+#include <QVector3D>
 
 #include "app/AppTestSupport.h"
+#include "app/ColorsPage.h"
+#include "app/ExitLayoutDialog.h"
 #include "app/GLWaitDialog.h"
 #include "app/MainDialog.h"
+#include "app/SettingsDialog.h"
+#include "platform/ColorDialog.h"
 #include "platform/Profile.h"
 #include "render/ColorRef.h"
 #include "render/GLBoardWnd.h"
@@ -194,6 +201,35 @@ TEST_F(GLMainWindowTest, ListsAreRebuiltAfterTheSettingsDialog)
     EXPECT_TRUE(prompt.asked.empty());
 }
 
+TEST_F(GLMainWindowTest, ColoursChosenInTheDialogShowOnTheBoard)
+{
+    Open();
+    Board()->Board().SetInitial(-1);
+    const QColor before = BoardPixel();
+    ASSERT_GT(before.green(), before.blue() + 30);
+    CColorDialog::SetChooser([](CColorDialog& d) {
+        d.SetColor(QColor(30, 40, 200));
+        return int(IDOK);
+    });
+    bool chosen = false;
+    OnNextModal([&](QWidget* w) {
+        auto* d = qobject_cast<CSettingsDialog*>(w);
+        if (d) {
+            d->m_tab.SelectTab(CSettingsDialog::TAB_COLORS);
+            d->m_pColorsPage->OnSwatchClicked(); // Board background, the page's first entry
+            chosen = d->m_pColorsPage->pageColors[COLOR_BOARD] == MakeColorRef(30, 40, 200);
+            d->OkButton()->click();
+        }
+    });
+    dlg->OnCommand(ID_SETTINGS);
+    CColorDialog::SetChooser({});
+    EXPECT_TRUE(chosen);
+    const QColor after = BoardPixel();
+    EXPECT_GT(after.blue(), after.green() + 30) << "the lists were made again with the new colour";
+    EXPECT_TRUE(dlg->m_bOpenGL);
+    EXPECT_TRUE(prompt.asked.empty());
+}
+
 TEST_F(GLMainWindowTest, RendererChangeAsksToRestart)
 {
     Open();
@@ -215,6 +251,59 @@ TEST_F(GLMainWindowTest, RendererChangeAsksToRestart)
     EXPECT_TRUE(Board()->IsViewTilted());
     EXPECT_EQ(Board()->GetTiltAngle(), -60.0f);
     EXPECT_EQ(Profile::GetProfileInt("Appearance", "GLMode", -1), 0);
+}
+
+TEST_F(GLMainWindowTest, EditingWaitsForTheBoardViewAndPicksTheClickedSquare)
+{
+    Open();
+    ASSERT_TRUE(Board()->IsViewTilted());
+    dlg->OnCommand(ID_EDIT_LAYOUT_NEW);
+    ASSERT_TRUE(dlg->IsEditing());
+    EXPECT_FALSE(Board()->IsViewTilted()) << "the board turned into its playing view first";
+    EXPECT_FALSE(dlg->IsClosing());
+    EXPECT_TRUE(dlg->MenuBar()->actions().value(0)->isEnabled()) << "Project is not left grey";
+
+    // Where the centre of a square lies on the face-on board (the scene's camera: 40 degrees,
+    // 700 units away, squares of 50 around the origin, top of the discs at z = 10).
+    auto at = [this](CCoordinates c) {
+        QMatrix4x4 m;
+        m.perspective(40.0f, float(Board()->width()) / float(Board()->height()), 1.0f, 1000.0f);
+        m.translate(0, 0, -700);
+        const QVector3D ndc = m.map(QVector3D(-200.0f + (c.x - 0.5f) * 50.0f, 200.0f - (c.y - 0.5f) * 50.0f, 10.0f));
+        return QPointF((ndc.x() + 1.0) / 2.0 * Board()->width(), (1.0 - ndc.y()) / 2.0 * Board()->height());
+    };
+    auto green = [this, &at](CCoordinates c) {
+        const QImage frame = Board()->GrabFrame();
+        const QPointF p = at(c) * frame.devicePixelRatio();
+        return frame.pixelColor(int(p.x()), int(p.y())).green();
+    };
+    const CCoordinates e6(5, 6);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return green(e6) > 100; }, 3000)) << "an empty square first";
+
+    QTest::mouseClick(Board(), Qt::LeftButton, {}, at(e6).toPoint());
+    EXPECT_EQ(Board()->Board().GetCell(e6), CELL_BLACK);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return green(e6) < 60; }, 3000)) << "the view shows the Black disc";
+    QTest::mouseClick(Board(), Qt::RightButton, {}, at(e6).toPoint());
+    EXPECT_EQ(Board()->Board().GetCell(e6), CELL_WHITE);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return green(e6) > 150; }, 3000)) << "the view shows the White disc";
+    QTest::mouseClick(Board(), Qt::RightButton, {}, at(e6).toPoint());
+    EXPECT_EQ(Board()->Board().GetCell(e6), CELL_EMPTY);
+    // Another square, to see that the pick is the square under the pointer.
+    const CCoordinates b7(2, 7);
+    QTest::mouseClick(Board(), Qt::LeftButton, {}, at(b7).toPoint());
+    EXPECT_EQ(Board()->Board().GetCell(b7), CELL_BLACK);
+    short black = 0, white = 0;
+    Board()->Board().CountDiscs(black, white);
+    EXPECT_EQ(black + white, 1);
+
+    OnNextModal([](QWidget* w) {
+        if (auto* d = qobject_cast<CExitLayoutDialog*>(w))
+            d->DontSaveButton()->click();
+        else if (auto* other = qobject_cast<QDialog*>(w))
+            other->reject();
+    }, dlg.get());
+    dlg->OnCommand(ID_EXIT_EDITING);
+    EXPECT_FALSE(dlg->IsEditing());
 }
 
 } // namespace

@@ -41,42 +41,6 @@ QByteArray Layout(const CBoard& board, short side)
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), int(bytes.size()));
 }
 
-// Answers the next file dialog with a path and records what it offered.
-struct FileDialogSeen {
-    QStringList filters;
-    QString suffix;
-    QStringList preselected;
-    QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
-    bool seen = false;
-};
-
-void AnswerFileDialog(const QString& path, FileDialogSeen* seen = nullptr, QWidget* skip = nullptr)
-{
-    OnNextModal(
-        [=](QWidget* w) {
-            auto* dialog = qobject_cast<QFileDialog*>(w);
-            ASSERT_NE(dialog, nullptr) << "expected a file dialog";
-            if (seen) {
-                seen->seen = true;
-                seen->filters = dialog->nameFilters();
-                seen->suffix = dialog->defaultSuffix();
-                seen->preselected = dialog->selectedFiles();
-                seen->mode = dialog->acceptMode();
-            }
-            if (path.isEmpty()) {
-                dialog->reject();
-                return;
-            }
-            // Typed into the name field, as a user would: selectFile() can be overtaken by the
-            // dialog's own preselection once it has read the folder.
-            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
-            ASSERT_NE(name, nullptr);
-            name->setText(path);
-            QMetaObject::invokeMethod(dialog, "accept");
-        },
-        skip);
-}
-
 struct MainDialogTest : ::testing::Test {
     MainDialogTest()
     {
@@ -163,13 +127,13 @@ TEST_F(MainDialogTest, MenusCarryTheirTextsAndIds)
     } items[] = {
         {ID_NEW_GAME, "&New Game", true},
         {ID_PLAY_LAYOUT, "Play &Layout...", true},
-        {ID_EDIT_LAYOUT_NEW, "&New", false},
-        {ID_EDIT_LAYOUT_CURRENT, "&Current", false},
-        {ID_EDIT_LAYOUT_SAVED, "&Saved...", false},
+        {ID_EDIT_LAYOUT_NEW, "&New", true},
+        {ID_EDIT_LAYOUT_CURRENT, "&Current", true},
+        {ID_EDIT_LAYOUT_SAVED, "&Saved...", true},
         {ID_SAVE_LAYOUT, "&Save Layout...", true},
-        {ID_SETTINGS, "&Settings", false},
+        {ID_SETTINGS, "&Settings", true},
         {ID_UNDO_MOVE, "&Undo Move", false},
-        {ID_ABOUT, "&About...", false},
+        {ID_ABOUT, "&About...", true},
     };
     for (const auto& i : items) {
         QAction* a = dlg->FindMenuItem(i.id);
@@ -177,12 +141,25 @@ TEST_F(MainDialogTest, MenusCarryTheirTextsAndIds)
         EXPECT_EQ(a->text(), i.text) << i.id;
         EXPECT_EQ(a->isEnabled(), i.enabled) << i.id;
     }
-    // New Game, Play Layout..., a separator, the Edit Layout submenu, Save Layout...
+    // New Game, Play Layout..., a separator, the Edit Layout submenu, Save Layout..., then the
+    // additions after a separator of their own.
     const QList<QAction*> game = dlg->GameMenu()->actions();
-    ASSERT_EQ(game.size(), 5);
+    ASSERT_EQ(game.size(), 10);
     EXPECT_TRUE(game[2]->isSeparator());
     ASSERT_NE(game[3]->menu(), nullptr);
     EXPECT_EQ(game[3]->text(), "&Edit Layout");
+    EXPECT_TRUE(game[5]->isSeparator());
+    EXPECT_EQ(game[6], dlg->CopyGameItem());
+    EXPECT_EQ(game[6]->text(), "&Copy Game");
+    EXPECT_EQ(game[7], dlg->PasteGameItem());
+    EXPECT_EQ(game[7]->text(), "&Paste Game");
+    EXPECT_EQ(game[8], dlg->HintItem());
+    EXPECT_EQ(game[8]->text(), "&Hint");
+    EXPECT_FALSE(game[8]->isEnabled()) << "no human waits";
+    EXPECT_EQ(game[9], dlg->MarkLastMoveItem());
+    EXPECT_EQ(game[9]->text(), "&Mark Last Move");
+    EXPECT_TRUE(game[9]->isCheckable());
+    EXPECT_TRUE(game[9]->isChecked());
 }
 
 TEST_F(MainDialogTest, MenuFollowsTheGame)
@@ -208,7 +185,7 @@ TEST_F(MainDialogTest, MenuFollowsTheGame)
     });
     // The menu item's command runs from the event loop; the whole game runs inside it.
     dlg->FindMenuItem(ID_NEW_GAME)->trigger();
-    QTRY_VERIFY_WITH_TIMEOUT(!seen.top.isEmpty() && !dlg->IsInGame(), 10000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !seen.top.isEmpty() && !dlg->IsInGame(); }, 10000));
 
     EXPECT_TRUE(seen.stop);
     EXPECT_EQ(seen.stopText, "Stop Playing");
@@ -274,7 +251,7 @@ TEST_F(MainDialogTest, ChosenCommandsWaitForTheMenuToCloseAndGreyOnesDoNothing)
     AnswerFileDialog(path, nullptr, dlg.get());
     save->trigger();
     EXPECT_FALSE(QFile::exists(path)) << "ran inside the menu's own handling";
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path), 10000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(path); }, 10000));
 
     // Any file dialog that opens from here on is counted and turned away.
     int dialogs = 0;
@@ -443,7 +420,7 @@ TEST_F(MainDialogTest, SaveLayoutDuringAGameStoresTheSideToMove)
 
     EXPECT_TRUE(seen.seen);
     EXPECT_EQ(seen.mode, QFileDialog::AcceptSave);
-    EXPECT_EQ(seen.filters, QStringList({"Tessaro Layout Files(*.lts)", "All Files (*.*)"}));
+    EXPECT_EQ(seen.shownFilters, QStringList({"Tessaro Layout Files(*.lts)", "All Files (*.*)"}));
     EXPECT_EQ(seen.suffix, "lts");
     ASSERT_EQ(seen.preselected.size(), 1);
     EXPECT_EQ(QFileInfo(seen.preselected[0]).completeBaseName(), "Untitled");
@@ -561,7 +538,7 @@ TEST_F(MainDialogTest, CommandLineFileIsPlayedOnceTheWindowShows)
         dlg->OnCommand(ID_STOP_PLAYING);
     });
     Open();
-    QTRY_VERIFY_WITH_TIMEOUT(in.running && !dlg->IsInGame(), 10000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return in.running && !dlg->IsInGame(); }, 10000));
 
     EXPECT_TRUE(in.running);
     EXPECT_EQ(in.side, 1);
@@ -658,7 +635,7 @@ TEST_F(MainDialogTest, ResizingGoesInEqualStepsOfEight)
     };
     for (const auto& c : cases) {
         dlg->resize(c.proposed);
-        QTRY_COMPARE_WITH_TIMEOUT(dlg->size(), min + QSize(c.extra, c.extra), 2000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dlg->size() == min + QSize(c.extra, c.extra); }, 2000));
         QApplication::processEvents();
         // The board stretches both ways and stays square in whole cells; the log keeps its
         // height and its distance to the bottom edge and stretches in width.

@@ -49,12 +49,12 @@ TEST(ResizableDialogTest, AnchoredControlsFollowTheEdges)
     QApplication::processEvents();
 
     d.resize(211, 157);
-    QTRY_COMPARE(d.size(), QSize(211, 157));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return d.size() == QSize(211, 157); }, 5000));
     for (size_t i = 0; i < controls.size(); ++i)
         EXPECT_EQ(controls[i]->geometry(), cases[i].grown) << "case " << i;
 
     d.resize(208, 154);
-    QTRY_COMPARE(d.size(), QSize(208, 154));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return d.size() == QSize(208, 154); }, 5000));
     for (size_t i = 0; i < controls.size(); ++i)
         EXPECT_EQ(controls[i]->geometry(), cases[i].shrunk) << "case " << i;
 

@@ -51,15 +51,24 @@ TEST(LayoutFile, ForeignAndShortData)
     EXPECT_EQ(partial.GetCell(CCoordinates(4, 4)), CELL_WHITE);
 }
 
-TEST(LayoutFile, StoredMarkReadsAsEmpty)
+TEST(LayoutFile, OnlyDiscsAreReadAsStored)
 {
-    CBoard b;
-    auto bytes = LayoutFile::Encode(b, 0);
-    bytes[5 + 0] = CELL_AVAILABLE;  // A1: a mark written by some other program
-    bytes[5 + 1] = CELL_WHITE_TURNING; // A2: other values stay as stored
+    // A1..A8 carry the values a foreign file might hold; B1 and B2 the two discs.
+    const std::int8_t stored[] = {CELL_AVAILABLE, CELL_BLACK_TURNING, CELL_WHITE_TURNING, CELL_BORDER, 9, -1, 127, -128};
+    auto bytes = LayoutFile::Encode(CBoard(), 0);
+    for (int i = 0; i < 8; ++i)
+        bytes[5 + i] = static_cast<std::uint8_t>(stored[i]);
+    bytes[5 + 8] = CELL_BLACK;
+    bytes[5 + 9] = CELL_WHITE;
     CBoard read;
+    read.SetInitial(0);
+    for (int y = 1; y <= 8; ++y)
+        read.SetCell(CCoordinates(1, y), CELL_WHITE); // every one of them must be overwritten
     short side = 0;
     ASSERT_TRUE(LayoutFile::Decode(bytes.data(), bytes.size(), read, side));
-    EXPECT_EQ(read.GetCell(CCoordinates(1, 1)), CELL_EMPTY) << "a stored mark would be taken for a legal move";
-    EXPECT_EQ(read.GetCell(CCoordinates(1, 2)), CELL_WHITE_TURNING);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(read.GetCell(CCoordinates(1, i + 1)), CELL_EMPTY) << "stored " << int(stored[i]);
+    EXPECT_EQ(read.GetCell(CCoordinates(2, 1)), CELL_BLACK);
+    EXPECT_EQ(read.GetCell(CCoordinates(2, 2)), CELL_WHITE);
+    EXPECT_EQ(read.GetCell(CCoordinates(4, 4)), CELL_WHITE) << "D4 of the file";
 }

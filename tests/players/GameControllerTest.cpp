@@ -355,7 +355,7 @@ TEST_F(GameTest, LoadLayoutTakesWhatTheFileHolds)
     ASSERT_TRUE(c.LoadLayout(Write("short.lts", bytes)));
     EXPECT_EQ(c.m_nSideToMove, 1);
     EXPECT_EQ(wnd.Board().GetCell(Sq("A1")), CELL_WHITE);
-    EXPECT_EQ(wnd.Board().GetCell(Sq("A2")), 9) << "stored unchanged";
+    EXPECT_EQ(wnd.Board().GetCell(Sq("A2")), CELL_EMPTY) << "no disc: empty";
     EXPECT_EQ(wnd.Board().GetCell(Sq("D4")), before.GetCell(Sq("D4"))) << "not reached: as it was";
     EXPECT_EQ(wnd.Board().GetCell(Sq("E4")), CELL_BLACK);
 

@@ -1,0 +1,70 @@
+#include "app/ColorsPage.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
+#include "app/ColorSwatch.h"
+#include "boardwnd/BoardWnd.h"
+#include "platform/ColorDialog.h"
+#include "platform/DataExchange.h"
+#include "platform/Prompt.h"
+
+CColorsPage::CColorsPage() : CChildDialog(195, 106) {}
+
+void CColorsPage::CreateControls()
+{
+    auto* entries = AddItem(IDC_COLOR_ENTRY, new QComboBox, 7, 7, 130, 12);
+    // In the order of the colour table.
+    entries->addItems({QStringLiteral("Shadow (3D - GDI)"), QStringLiteral("Illumination (3D - GDI)"),
+                       QStringLiteral("Lines"), QStringLiteral("Board background"), QStringLiteral("Frame"),
+                       QStringLiteral("Description"), QStringLiteral("Black disks"), QStringLiteral("White disks"),
+                       QStringLiteral("Move dot"), QStringLiteral("Window background (Open GL)")});
+    swatch = AddItem(IDC_SWATCH, new CColorSwatch, 7, 25, 181, 58);
+    auto* defaults = AddItem(IDC_DEFAULTS, new QPushButton(QStringLiteral("&Defaults")), 138, 88, 50, 14);
+    // Enter belongs to the dialog's OK, not to this button.
+    defaults->setAutoDefault(false);
+
+    connect(entries, &QComboBox::activated, this, &CColorsPage::UpdateSwatch);
+    connect(defaults, &QPushButton::clicked, this, &CColorsPage::OnDefaults);
+    connect(swatch, &CColorSwatch::clicked, this, &CColorsPage::OnSwatchClicked);
+}
+
+bool CColorsPage::OnInitDialog()
+{
+    CChildDialog::OnInitDialog();
+    UpdateSwatch();
+    return true;
+}
+
+void CColorsPage::DoDataExchange(CDataExchange& dx)
+{
+    DDX_CBIndex(dx, IDC_COLOR_ENTRY, selection);
+}
+
+void CColorsPage::UpdateSwatch()
+{
+    UpdateData(true);
+    if (swatch && selection >= 0 && selection < 10)
+        swatch->SetSwatchColor(pageColors[selection]);
+}
+
+void CColorsPage::OnDefaults()
+{
+    if (boardWnd)
+        boardWnd->GetDefaultColors(pageColors);
+    UpdateSwatch();
+}
+
+void CColorsPage::OnSwatchClicked()
+{
+    if (selection < 0 || selection >= 10)
+        return;
+    CColorDialog chooser(ColorRefToQColor(pageColors[selection]), CColorDialog::CC_FULLOPEN);
+    if (chooser.DoModal() != IDOK)
+        return;
+    UpdateData(true);
+    if (selection < 0 || selection >= 10)
+        return;
+    pageColors[selection] = QColorToColorRef(chooser.GetColor());
+    swatch->SetSwatchColor(pageColors[selection]);
+}

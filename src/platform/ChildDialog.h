@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/DialogUnits.h"
+
+class CDataExchange;
+
+// A dialog that lives inside another window, such as a page of a tabbed dialog: no caption
+// or border, its controls placed from its template in dialog units of its font and found by
+// item id, its values moved to and from them by a data exchange.
+class CChildDialog : public QWidget {
+    Q_OBJECT
+public:
+    // The template's size in dialog units.
+    CChildDialog(int templateWidth, int templateHeight);
+    ~CChildDialog() override;
+
+    // Makes the window a hidden child of parent, builds the controls and initialises it.
+    bool Create(QWidget* parent);
+
+    // Save: takes the values from the controls and checks them; a bad one is reported, gets the
+    // focus, and the result is false. Otherwise puts the values into the controls.
+    bool UpdateData(bool saveAndValidate = true);
+    // Takes what it can from the controls and reports nothing; false when a value was bad.
+    bool UpdateDataQuietly();
+    // The control that the last failed exchange pointed at; null after one that went through.
+    QWidget* FailedControl() const { return m_pFailed; }
+
+    QWidget* GetDlgItem(unsigned id) const { return m_items.value(id); }
+
+    // The item id of controls that need none.
+    static constexpr unsigned IDC_STATIC = 0xFFFF;
+
+protected:
+    // Builds the template's controls (through AddItem).
+    virtual void CreateControls() = 0;
+    // After the controls exist: the default puts the values into them.
+    virtual bool OnInitDialog();
+    virtual void DoDataExchange(CDataExchange& dx);
+
+    // Places control at its template rectangle (dialog units) and registers it under id.
+    template <class W> W* AddItem(unsigned id, W* control, int x, int y, int cx, int cy)
+    {
+        PlaceItem(id, control, x, y, cx, cy);
+        return control;
+    }
+    void PlaceItem(unsigned id, QWidget* control, int x, int y, int cx, int cy);
+    CDialogUnits Units() const { return CDialogUnits(font()); }
+
+private:
+    bool Exchange(bool save, bool quiet);
+
+    const int m_templateWidth;
+    const int m_templateHeight;
+    QHash<unsigned, QWidget*> m_items;
+    QPointer<QWidget> m_pFailed;
+};
