@@ -64,10 +64,13 @@ CMainDialog::CMainDialog(QWidget* parent) : CResizableDialog(parent)
     CreateMenus();
     PlaceControls();
     WireUp();
+    // Watches our dialogs close, to take the keyboard back after them.
+    qApp->installEventFilter(this);
 }
 
 CMainDialog::~CMainDialog()
 {
+    qApp->removeEventFilter(this);
     disconnect(m_idle);
     disconnect(m_awake);
     m_hint.Drop();
@@ -998,6 +1001,32 @@ void CMainDialog::GiveBoardFocus()
 {
     if (m_pBoardWnd)
         m_pBoardWnd->setFocus(Qt::OtherFocusReason);
+}
+
+bool CMainDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Hide && watched != this && watched->isWidgetType()) {
+        const auto* const w = static_cast<const QWidget*>(watched);
+        if (w->isWindow() && w->isModal())
+            QTimer::singleShot(0, this, &CMainDialog::TakeKeyboardBack);
+    }
+    return CResizableDialog::eventFilter(watched, event);
+}
+
+void CMainDialog::TakeKeyboardBack()
+{
+    // Without a window manager nobody makes this window active again when a dialog over it
+    // closes, and every key would go nowhere. Another window of ours keeps the keyboard.
+    // The window is modal itself when the program runs it.
+    QWidget* const modal = QApplication::activeModalWidget();
+    if (!isVisible() || (modal && modal != this) || QApplication::activePopupWidget())
+        return;
+    QWidget* const active = QApplication::activeWindow();
+    if (active && active != this)
+        return;
+    // Also when Qt still counts this window active: the display server may not.
+    activateWindow();
+    GiveBoardFocus();
 }
 
 void CMainDialog::OnGameStarting(int start)

@@ -119,6 +119,7 @@ protected:
     void OnGameEnded() override;
 
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override; // Esc
@@ -186,6 +187,7 @@ private:
     bool HintStillWanted();
     int HintLevel() const;
     void GiveBoardFocus();
+    void TakeKeyboardBack();
 
     void CreateBoardWnd();
     void TrimBoard();

@@ -101,6 +101,36 @@ TEST_F(KeyboardPlayTest, ShortcutsSitOnTheirItemsAndShow)
     EXPECT_EQ(dlg->FindMenuItem(ID_ABOUT)->toolTip(), "About... (F1)");
 }
 
+// The keys of the commands on the bar itself open their dialogs, as their tooltips promise.
+TEST_F(KeyboardPlayTest, BarCommandKeysOpenTheirDialogs)
+{
+    dlg->setWindowModality(Qt::ApplicationModal); // as the program runs it
+    Open();
+    struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+        const char* dialog;
+    } cases[] = {
+        {Qt::Key_F1, Qt::NoModifier, "CAboutDialog"},
+        {Qt::Key_Comma, Qt::ControlModifier, "CSettingsDialog"},
+    };
+    for (const auto& c : cases) {
+        QString opened;
+        OnNextModal(
+            [&](QWidget* w) {
+                opened = w ? w->metaObject()->className() : "";
+                if (auto* d = qobject_cast<QDialog*>(w))
+                    d->reject();
+            },
+            nullptr, 3000);
+        Key(c.key, c.mods);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !opened.isNull(); }, 5000)) << c.dialog;
+        EXPECT_EQ(opened, c.dialog);
+        // Closed, the dialog gives the keyboard back to the board.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Focus() == Board(); }, 2000)) << c.dialog;
+    }
+}
+
 TEST_F(KeyboardPlayTest, ShortcutsWorkExactlyWhileTheirCommandsAre)
 {
     Open();
