@@ -41,7 +41,7 @@ CMainDialog::CMainDialog(QWidget* parent) : CResizableDialog(parent)
     setWindowTitle(LoadString(IDS_APP_NAME));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    m_hIcon = QIcon(QStringLiteral(":/tessaro/tessaro.png"));
+    m_hIcon = AppIcon();
 
     CreateActions();
     CreateMenus();
