@@ -53,7 +53,13 @@ public:
     }
 
 protected:
-    void initializeGL() override { wnd->OnContextCreated(); }
+    void initializeGL() override
+    {
+        // A frame is drawn right after this in every case: nothing to ask for meanwhile.
+        wnd->contextBeingMade = true;
+        wnd->OnContextCreated();
+        wnd->contextBeingMade = false;
+    }
     void resizeGL(int w, int h) override { wnd->SetupViewport(w, h); }
     void paintGL() override { wnd->DrawScene(false); }
 
@@ -136,7 +142,8 @@ void CGLBoardWnd::InitScene()
     // its lights.
     scene.SetViewLights(viewTilted);
     sceneReady = true;
-    surface->update();
+    if (!contextBeingMade)
+        surface->update();
     emit SceneReady();
 }
 
@@ -174,15 +181,32 @@ void CGLBoardWnd::SetupViewport(int cx, int cy)
     glLoadIdentity();
 }
 
+CGLBoardWnd::CShown CGLBoardWnd::Shown() const
+{
+    CShown shown;
+    shown.board = board;
+    shown.view.tilt = tiltAngle;
+    shown.view.turn = turnAngle;
+    shown.view.flipFrame = animFrame;
+    shown.view.flipFrames = AnimFrames();
+    shown.view.showMoves = showMoves;
+    std::copy(std::begin(colors), std::end(colors), shown.colors);
+    return shown;
+}
+
+bool CGLBoardWnd::CShown::operator==(const CShown& other) const
+{
+    return board == other.board && view.tilt == other.view.tilt && view.turn == other.view.turn &&
+           view.flipFrame == other.view.flipFrame && view.flipFrames == other.view.flipFrames &&
+           view.showMoves == other.view.showMoves && std::equal(std::begin(colors), std::end(colors), other.colors);
+}
+
 void CGLBoardWnd::DrawScene(bool pickOnly)
 {
-    CGLScene::ViewState view;
-    view.tilt = tiltAngle;
-    view.turn = turnAngle;
-    view.flipFrame = animFrame;
-    view.flipFrames = AnimFrames();
-    view.showMoves = showMoves;
-    scene.Draw(board, view, pickOnly);
+    const CShown shown = Shown();
+    scene.Draw(shown.board, shown.view, pickOnly);
+    if (!pickOnly)
+        lastFrame = shown;
 }
 
 bool CGLBoardWnd::HitTest(QPoint point, CCoordinates& square)
@@ -352,7 +376,8 @@ void CGLBoardWnd::keyReleaseEvent(QKeyEvent* event)
 void CGLBoardWnd::paintEvent(QPaintEvent*)
 {
     // Invalidating the board window must repaint the scene: the surface is a widget of its own.
-    if (surface)
+    // Uncovered with the scene unchanged (its first showing among them), it keeps its last frame.
+    if (surface && (!lastFrame || !(*lastFrame == Shown())))
         surface->update();
 }
 

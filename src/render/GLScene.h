@@ -1,5 +1,8 @@
 #pragma once
 
+#include <future>
+#include <optional>
+
 #include "model/Board.h"
 #include "render/ColorRef.h"
 #include "render/GlyphOutlines.h"
@@ -47,10 +50,18 @@ public:
     void Draw(const CBoard& board, const ViewState& view, bool pickOnly) const;
 
     // The largest letter's inked size, in scene units.
-    float LabelWidth() const { return labelWidth; }
-    float LabelHeight() const { return labelHeight; }
+    float LabelWidth() const { return GetLabels().width; }
+    float LabelHeight() const { return GetLabels().height; }
 
 private:
+    struct Labels {
+        CGlyphOutlines glyphs;
+        float width = 0.0f;
+        float height = 0.0f;
+    };
+    static Labels MakeLabels();
+    const Labels& GetLabels() const;
+
     void SetColor(int index) const;
     void EmitDisc(int top, int bottom) const;
     void EmitSquare() const;
@@ -61,7 +72,9 @@ private:
     void DrawDiscs(const CBoard& board, const ViewState& view) const;
 
     const COLORREF* colours;
-    CGlyphOutlines glyphs;
-    float labelWidth = 0.0f;
-    float labelHeight = 0.0f;
+    // The label font's outlines are taken and tessellated on a thread of their own, started with
+    // the scene: meanwhile the board window makes its surface and context, the slowest part of its
+    // start. The first use waits for them.
+    mutable std::future<Labels> pendingLabels;
+    mutable std::optional<Labels> labels;
 };
