@@ -73,7 +73,7 @@ add "tessaro 2D" "$(home_for 2d 0)" --colour 1f8533:1000 -- "$game"
 add "tessaro 3D" "$(home_for 3d 1)" --alone --colour 0c0c32:1000 --colour 000000:200 -- "$game"
 
 # Other board games with a desktop entry, started as their entry says; their first frame is the
-# first one of their window with more than one colour in it.
+# first one of their window that shows anything at all.
 others=0
 IFS=: read -r -a datadirs <<<"${XDG_DATA_DIRS:-/usr/local/share:/usr/share}"
 for dir in "${datadirs[@]}"; do

@@ -2,14 +2,14 @@
 // took until one of its windows showed what it is meant to show, then its resident memory once
 // it has sat idle for a while.
 //
-//   tessaro_firstpaint [--colour RRGGBB:COUNT]... [--alone] [--idle MS] [--timeout MS] [--save FILE.ppm]
-//                      -- PROGRAM ARGS...
+//   tessaro_firstpaint [--colour RRGGBB:COUNT]... [--alone] [--idle MS] [--timeout MS] [--poll MS]
+//                      [--save FILE.ppm] -- PROGRAM ARGS...
 //
 // A window counts once it is viewable, belongs to the program (_NET_WM_PID) and holds at least
-// COUNT pixels of every colour given; with no colour, once it holds more than one colour at
-// all. --alone also wants no other window of the program on screen (a splash or wait box gone).
+// COUNT pixels of every colour given; with no colour, once it shows anything but black (the
+// root's colour on a server started with -br, which an unpainted window shows). --alone also wants no other window of the program on screen (a splash or wait box gone).
 // Prints "first_paint_ms=… rss_kib=…" and ends the program; --save keeps the frame that counted,
-// to check what a criterion catches. Meant for a bare X server without a
+// to check what a criterion catches. The screen is looked at every --poll milliseconds (1). Meant for a bare X server without a
 // window manager, where top-level windows are the root's children.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -63,7 +63,7 @@ long ResidentKiB(pid_t pid)
 int Usage()
 {
     std::fprintf(stderr, "usage: tessaro_firstpaint [--colour RRGGBB:COUNT]... [--alone] [--idle MS] [--timeout MS] "
-                         "[--save FILE.ppm] -- PROGRAM ARGS...\n");
+                         "[--poll MS] [--save FILE.ppm] -- PROGRAM ARGS...\n");
     return 2;
 }
 
@@ -170,8 +170,9 @@ bool Shows(const std::vector<std::uint32_t>& pixels, const std::vector<Want>& wa
     if (pixels.empty())
         return false;
     if (wants.empty()) {
+        // Anything but the black of the bare server's root, which an unpainted window shows.
         for (std::uint32_t p : pixels)
-            if (p != pixels[0])
+            if (p != 0)
                 return true;
         return false;
     }
@@ -192,7 +193,7 @@ int main(int argc, char** argv)
     std::vector<Want> wants;
     bool alone = false;
     std::string save;
-    double idleMs = 1500, timeoutMs = 20000;
+    double idleMs = 1500, timeoutMs = 20000, pollMs = 1;
     int i = 1;
     for (; i < argc; ++i) {
         const std::string a = argv[i];
@@ -204,7 +205,7 @@ int main(int argc, char** argv)
             alone = true;
         } else if (a == "--save" && i + 1 < argc) {
             save = argv[++i];
-        } else if ((a == "--colour" || a == "--idle" || a == "--timeout") && i + 1 < argc) {
+        } else if ((a == "--colour" || a == "--idle" || a == "--timeout" || a == "--poll") && i + 1 < argc) {
             const char* v = argv[++i];
             if (a == "--colour") {
                 unsigned rgb = 0;
@@ -213,7 +214,7 @@ int main(int argc, char** argv)
                     return Usage();
                 wants.push_back({rgb, count});
             } else {
-                (a == "--idle" ? idleMs : timeoutMs) = std::atof(v);
+                (a == "--idle" ? idleMs : a == "--poll" ? pollMs : timeoutMs) = std::atof(v);
             }
         } else {
             return Usage();
@@ -238,7 +239,6 @@ int main(int argc, char** argv)
     const Atom pidAtom = XInternAtom(dpy, "_NET_WM_PID", False);
 
     const double start = NowMs();
-    if (std::getenv("FIRSTPAINT_TRACE")) std::fprintf(stderr, "TRACE %.2f start\n", start);
     const pid_t pid = fork();
     if (pid == 0) {
         execvp(argv[i], argv + i);
@@ -267,13 +267,12 @@ int main(int argc, char** argv)
                     painted = NowMs() - start;
                     if (!save.empty())
                         SavePpm(save, pixels, grabber.Width(), grabber.Height());
-                    if (std::getenv("FIRSTPAINT_TRACE")) std::fprintf(stderr, "TRACE %.2f seen\n", painted + start);
                     break;
                 }
         }
         if (painted >= 0)
             break;
-        SleepMs(1);
+        SleepMs(pollMs);
     }
     }
 
