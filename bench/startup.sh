@@ -2,24 +2,27 @@
 # Start-up time and idle memory, side by side in one run: the 2D and the 3D game, the two bare Qt
 # programs that are their floors, and every other desktop board game installed here.
 #
-#   bench/startup.sh [--runs N] [--build DIR] [--game PROGRAM]
+#   bench/startup.sh [--runs N] [--build DIR] [--game PROGRAM] [--baseline PROGRAM]
 #
 # Each program is started once to warm the caches, then N times (default 9), in turns, so that a
 # busy moment of the machine falls on all of them alike. A start counts from the fork to the
 # first frame of the main window that shows the board (tessaro_firstpaint watches the screen of
 # a private Xvfb with no window manager); the memory is the resident size a second and a half
-# later. Medians are printed, with the ratios the goals are set in.
+# later. Medians are printed, with the ratios the goals are set in. --baseline adds another build
+# of the game (an older one, say) to the same run, for a fair before and after.
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 runs=9
 build="$here/../build"
 game=""
+baseline=""
 while [[ $# -gt 0 ]]; do
   case "$1" in
     --runs) runs="$2"; shift 2 ;;
     --build) build="$2"; shift 2 ;;
     --game) game="$2"; shift 2 ;;
-    -h|--help) sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    --baseline) baseline="$2"; shift 2 ;;
+    -h|--help) sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "startup.sh: unknown argument $1 (try --help)" >&2; exit 2 ;;
   esac
 done
@@ -27,7 +30,7 @@ done
 build="$(cd "$build" && pwd)"
 game="${game:-$build/bin/tessaro}"
 probe="$build/bench/tessaro_firstpaint"
-for f in "$probe" "$build/bench/tessaro_floor_window" "$build/bench/tessaro_floor_gl" "$game"; do
+for f in "$probe" "$build/bench/tessaro_floor_window" "$build/bench/tessaro_floor_gl" "$build/bench/tessaro_floor_text" "$game"; do
   [[ -x "$f" ]] || { echo "startup.sh: $f is missing; build first (./run.sh build)" >&2; exit 1; }
 done
 command -v Xvfb >/dev/null || { echo "startup.sh: needs Xvfb (scripts/install-deps.sh)" >&2; exit 1; }
@@ -71,6 +74,14 @@ add "bare Qt window" "$(home_for floor)" --colour 1f8533:1000 -- "$build/bench/t
 add "bare QOpenGLWidget" "$(home_for floorgl)" --colour 0c0c32:1000 -- "$build/bench/tessaro_floor_gl"
 add "tessaro 2D" "$(home_for 2d 0)" --colour 1f8533:1000 -- "$game"
 add "tessaro 3D" "$(home_for 3d 1)" --alone --colour 0c0c32:1000 --colour 000000:200 -- "$game"
+# What a line of text adds to the bare window (the font system's start); not a goal's floor.
+add "bare Qt window + text" "$(home_for floortext)" --colour 1f8533:1000 -- "$build/bench/tessaro_floor_text"
+if [[ -n "$baseline" ]]; then
+  [[ -x "$baseline" ]] || { echo "startup.sh: $baseline is missing" >&2; exit 1; }
+  add "baseline 2D" "$(home_for base2d 0)" --colour 1f8533:1000 -- "$baseline"
+  add "baseline 3D" "$(home_for base3d 1)" --alone --colour 0c0c32:1000 --colour 000000:200 -- "$baseline"
+fi
+first_other=${#names[@]}
 
 # Other board games with a desktop entry, started as their entry says; their first frame is the
 # first one of their window that shows anything at all.
@@ -138,4 +149,11 @@ echo
 ratio "tessaro 2D / bare Qt window" 2 0
 ratio "tessaro 3D / bare QOpenGLWidget" 3 1
 ratio "tessaro 3D / tessaro 2D" 3 2
-for ((i = 4; i < n; ++i)); do ratio "tessaro 2D / ${names[$i]}" 2 "$i"; done
+ratio "tessaro 2D / bare Qt window + text" 2 4
+if [[ -n "$baseline" ]]; then
+  ratio "baseline 2D / bare Qt window" 5 0
+  ratio "baseline 3D / bare QOpenGLWidget" 6 1
+  ratio "tessaro 2D / baseline 2D" 2 5
+  ratio "tessaro 3D / baseline 3D" 3 6
+fi
+for ((i = first_other; i < n; ++i)); do ratio "tessaro 2D / ${names[$i]}" 2 "$i"; done
