@@ -12,7 +12,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev xvfb xauth
   libbenchmark-dev
   librsvg2-bin
-  desktop-file-utils appstream groff-base
+  desktop-file-utils appstream shared-mime-info groff-base
   dpkg-dev file
   libx11-dev libxext-dev
 )
