@@ -6,6 +6,7 @@
 #include <string>
 
 #include "BenchPositions.h"
+#include "CliArgs.h"
 #include "CliCommon.h"
 #include "engine/FastSearch.h"
 #include "engine/Search.h"

@@ -1,6 +1,7 @@
 #include <atomic>
 #include <iostream>
 
+#include "CliArgs.h"
 #include "CliCommon.h"
 #include "engine/FastSearch.h"
 #include "engine/Search.h"

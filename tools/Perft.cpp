@@ -1,6 +1,7 @@
 #include <cstdint>
 #include <iostream>
 
+#include "CliArgs.h"
 #include "CliCommon.h"
 #include "engine/BitBoard.h"
 #include "engine/FastKernel.h"

@@ -202,7 +202,7 @@ void CFileTypeRegistration::Register(const QString& programPath)
     QByteArray desktop = Resource(QStringLiteral("tessaro.desktop"));
     desktop.replace("@EXEC@", DesktopExec(programPath).toUtf8());
     const QByteArray svg = Resource(QStringLiteral("tessaro.svg"));
-    const QByteArray png = Resource(QStringLiteral("icons/256.png"));
+    const QByteArray png = Resource(QStringLiteral("tessaro.png"));
     const QByteArray contents[] = {Resource(QStringLiteral("tessaro-layout.xml")), desktop, svg, png, svg, png};
     const QStringList files = WrittenFiles();
 
