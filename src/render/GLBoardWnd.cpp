@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QOpenGLWidget>
+#include <QWindow>
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -61,7 +62,17 @@ protected:
         wnd->contextBeingMade = false;
     }
     void resizeGL(int w, int h) override { wnd->SetupViewport(w, h); }
-    void paintGL() override { wnd->DrawScene(false); }
+    void paintGL() override
+    {
+        // Made and sized as the window is first shown, the surface draws a frame before the window
+        // is on screen; Qt draws another once it is, so the first needs only the background. (Had
+        // no frame been drawn after all, the board window's paint asks for one.)
+        const QWindow* const top = window()->windowHandle();
+        if (top && !top->isExposed())
+            wnd->scene.DrawBackground();
+        else
+            wnd->DrawScene(false);
+    }
 
 private:
     CGLBoardWnd* wnd;

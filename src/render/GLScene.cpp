@@ -430,6 +430,13 @@ void CGLScene::EmitBoard(bool direct) const
     glMaterialf(GL_FRONT, GL_SHININESS, kShininess);
 }
 
+void CGLScene::DrawBackground() const
+{
+    const COLORREF bg = colours[COLOR_GL_BACKGROUND];
+    glClearColor((bg & 0xFF) / 255.0f, ((bg >> 8) & 0xFF) / 255.0f, ((bg >> 16) & 0xFF) / 255.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
 void CGLScene::Draw(const CBoard& board, const ViewState& view, bool pickOnly) const
 {
     const COLORREF bg = colours[COLOR_GL_BACKGROUND];

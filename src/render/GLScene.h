@@ -48,6 +48,8 @@ public:
     // One frame: the board and its discs and marks. The pick pass draws only the board, with
     // every square named, and calls no list.
     void Draw(const CBoard& board, const ViewState& view, bool pickOnly) const;
+    // A frame of the background colour alone.
+    void DrawBackground() const;
 
     // The largest letter's inked size, in scene units.
     float LabelWidth() const { return GetLabels().width; }
