@@ -2,11 +2,19 @@
 # ./run.sh         install what is missing, build, and start the game
 # ./run.sh test    install what is missing, build, and run every test
 # ./run.sh build   build only
+# ./run.sh package install what is missing, build, and make the Debian package in build/package
 set -euo pipefail
 cd "$(dirname "$0")"
 
 mode="${1:-run}"
 [[ $# -gt 0 ]] && shift
+case "$mode" in
+  run | test | build | package) ;;
+  *)
+    echo "usage: ./run.sh [run [FILE.lts] | test | build | package]" >&2
+    exit 2
+    ;;
+esac
 
 if [[ "$mode" != "build" ]]; then
   ./scripts/install-deps.sh
@@ -20,15 +28,12 @@ case "$mode" in
   test)
     ctest --preset default -j "$(nproc)"
     ;;
-  run)
-    if [[ -x build/bin/tessaro ]]; then
-      exec build/bin/tessaro "$@"
-    fi
-    echo "The game window is not built yet; showing the rules engine instead:"
-    exec build/bin/tessaro-cli perft 6
+  package)
+    rm -f build/package/tessaro_*.deb
+    cpack --config build/CPackConfig.cmake
+    ls build/package/tessaro_*.deb
     ;;
-  *)
-    echo "usage: ./run.sh [test|build]" >&2
-    exit 2
+  run)
+    exec build/bin/tessaro "$@"
     ;;
 esac

@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need; does nothing when all are present.
+#   toolkit and 3D; build; tests (GoogleTest, a private X server); engine benchmarks;
+#   the icons rendered from their SVG; the validators of the desktop files and the manual pages;
+#   the Debian package (dpkg-shlibdeps finds its dependencies); the start-up probe (bench/).
 set -euo pipefail
 
 PACKAGES=(
@@ -8,6 +11,10 @@ PACKAGES=(
   cmake ninja-build g++
   libgtest-dev libgmock-dev xvfb xauth
   libbenchmark-dev
+  librsvg2-bin
+  desktop-file-utils appstream shared-mime-info groff-base
+  dpkg-dev file
+  libx11-dev libxext-dev
 )
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then

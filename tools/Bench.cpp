@@ -6,8 +6,12 @@
 #include <string>
 
 #include "BenchPositions.h"
+#include "CliArgs.h"
+#include "CliCommon.h"
 #include "engine/FastSearch.h"
 #include "engine/Search.h"
+
+namespace {
 
 // Searches the fixed bench positions one after another on this thread, with the fast search
 // (or with --plain, the plain one it must agree with). The node total is the search's
@@ -15,13 +19,14 @@
 // same. The speed varies with the machine and its load.
 int RunBench(int argc, char** argv)
 {
-    bool plain = false;
-    if (argc == 1 && std::string(argv[0]) == "--plain") {
-        plain = true;
-    } else if (argc != 0) {
-        std::cerr << "usage: tessaro-cli bench [--plain]\n";
-        return 2;
-    }
+    CCliArgs args;
+    if (!args.Parse(kBenchCommand, argc, argv, {}, {"--plain"}))
+        return kExitUsage;
+    if (args.helpWanted)
+        return PrintUsage(kBenchCommand);
+    if (!args.words.empty())
+        return UsageError(kBenchCommand, "unexpected argument '" + args.words[0] + "'");
+    const bool plain = args.Has("--plain");
     const std::atomic<bool> noStop{false};
     std::uint64_t total = 0;
     double seconds = 0;
@@ -45,5 +50,13 @@ int RunBench(int argc, char** argv)
     std::cout << (plain ? "plain search" : std::string("fast search, ") + BestFastKernel().name + " kernel")
               << ", one thread, " << std::fixed << std::setprecision(3) << seconds << " s\n";
     std::cout << "total nodes " << total << "  nodes/s " << nps << "\n";
-    return 0;
+    return kExitOk;
 }
+
+} // namespace
+
+const CliCommand kBenchCommand = {
+    "bench", "[--plain]",
+    "Searches the fixed bench positions on one thread; the node total is the search's signature "
+    "(--plain: the plain search).",
+    RunBench};

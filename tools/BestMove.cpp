@@ -1,7 +1,7 @@
 #include <atomic>
-#include <cstring>
 #include <iostream>
 
+#include "CliArgs.h"
 #include "CliCommon.h"
 #include "engine/FastSearch.h"
 #include "engine/Search.h"
@@ -11,38 +11,26 @@ namespace {
 // The program's default level for a computer White.
 constexpr int kDefaultLevel = 4;
 
-int Usage()
-{
-    std::cerr << "usage: tessaro-cli bestmove [--level N] FILE.lts   (N 0..9, default " << kDefaultLevel << ")\n";
-    return 2;
-}
-
-} // namespace
-
-// The computer's choice for the side stored in the layout, as in a game started from it: move
-// count = discs - 4, no book.
+// The computer's choice for the side stored in the layout, as in a game started from it: only
+// the discs count, move count = discs - 4, no book.
 int RunBestMove(int argc, char** argv)
 {
+    CCliArgs args;
+    if (!args.Parse(kBestMoveCommand, argc, argv, {"--level"}, {}))
+        return kExitUsage;
+    if (args.helpWanted)
+        return PrintUsage(kBestMoveCommand);
     long long level = kDefaultLevel;
-    const char* path = nullptr;
-    for (int i = 0; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--level") == 0) {
-            if (i + 1 >= argc || !ParseCount(argv[i + 1], level) || level > CSearch::MaxLevel)
-                return Usage();
-            ++i;
-        } else if (!path && argv[i][0] != '-') {
-            path = argv[i];
-        } else {
-            return Usage();
-        }
-    }
-    if (!path)
-        return Usage();
+    for (const auto& [name, value] : args.values)
+        if (!ParseCount(value.c_str(), level) || level > CSearch::MaxLevel)
+            return UsageError(kBestMoveCommand, "--level wants a whole number from 0 to 9, not '" + value + "'");
+    if (args.words.size() != 1)
+        return UsageError(kBestMoveCommand, args.words.empty() ? "FILE.lts is missing" : "one layout file only");
 
     CBoard board;
     int colour = CELL_BLACK;
-    if (!LoadLayoutForCli(path, board, colour))
-        return 1;
+    if (!LoadLayoutForCli(args.words[0], board, colour))
+        return kExitFailure;
     short black = 0, white = 0;
     board.CountDiscs(black, white);
     const std::atomic<bool> noStop{false};
@@ -54,5 +42,13 @@ int RunBestMove(int argc, char** argv)
     else
         std::cout << r.move.Letter() << int(r.move.y);
     std::cout << " score " << r.score << " nodes " << r.nodes << "\n";
-    return 0;
+    return kExitOk;
 }
+
+} // namespace
+
+const CliCommand kBestMoveCommand = {
+    "bestmove", "[--level N] FILE.lts",
+    "The computer's move for the side stored in the layout, as a game from that file plays it "
+    "(level 0..9, default 4).",
+    RunBestMove};

@@ -2,11 +2,29 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
-#include <vector>
 
 #include "model/LayoutFile.h"
+
+bool IsHelpOption(const char* arg)
+{
+    return std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0;
+}
+
+int PrintUsage(const CliCommand& command)
+{
+    std::cout << "usage: tessaro-cli " << command.name << " " << command.synopsis << "\n" << command.summary << "\n";
+    return kExitOk;
+}
+
+int UsageError(const CliCommand& command, const std::string& message)
+{
+    std::cerr << "tessaro-cli " << command.name << ": " << message << "\n"
+              << "usage: tessaro-cli " << command.name << " " << command.synopsis << "\n";
+    return kExitUsage;
+}
 
 bool LoadLayoutForCli(const std::string& path, CBoard& board, int& colourToMove)
 {
@@ -37,6 +55,8 @@ bool LoadLayoutForCli(const std::string& path, CBoard& board, int& colourToMove)
         std::cerr << path << ": side to move " << side << " is neither 0 (Black) nor 1 (White)\n";
         return false;
     }
+    // As a game played from the file sees it: only discs count.
+    LayoutFile::KeepOnlyDiscs(board);
     colourToMove = side + 1;
     return true;
 }

@@ -2,29 +2,26 @@
 #include <cstring>
 #include <iostream>
 
-int RunPerft(int argc, char** argv);
-int RunBestMove(int argc, char** argv);
-int RunBench(int argc, char** argv);
+#include "CliCommon.h"
+
+#ifndef TESSARO_VERSION
+#define TESSARO_VERSION "0"
+#endif
 
 namespace {
 
-struct Command {
-    const char* name;
-    const char* usage;
-    int (*run)(int argc, char** argv);
-};
+const CliCommand* const kCommands[] = {&kPerftCommand, &kBestMoveCommand, &kBenchCommand};
 
-const Command kCommands[] = {
-    {"perft", "perft DEPTH [FILE.lts]   count the positions DEPTH plies ahead", RunPerft},
-    {"bestmove", "bestmove [--level N] FILE.lts   the computer's move for the side to move (level 0..9, default 4)", RunBestMove},
-    {"bench", "bench [--plain]   search the fixed bench positions; the node total is the search's signature", RunBench},
-};
-
-void Usage()
+void Usage(std::ostream& out)
 {
-    std::cerr << "usage: tessaro-cli COMMAND ...\n";
-    for (const Command& c : kCommands)
-        std::cerr << "  " << c.usage << "\n";
+    out << "usage: tessaro-cli COMMAND [ARGUMENTS]\n"
+           "       tessaro-cli [-h | --help | -v | --version]\n"
+           "The rules and the computer player of Tessaro from the terminal.\n\n"
+           "Commands:\n";
+    for (const CliCommand* c : kCommands)
+        out << "  " << c->name << " " << c->synopsis << "\n      " << c->summary << "\n";
+    out << "\nEvery command takes --help. Exit status: 0 done, 1 a file that cannot be read or is no\n"
+           "layout, 2 an unknown command or option or a bad value.\n";
 }
 
 } // namespace
@@ -32,13 +29,22 @@ void Usage()
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        Usage();
-        return 2;
+        Usage(std::cerr);
+        return kExitUsage;
     }
-    for (const Command& c : kCommands)
-        if (std::strcmp(argv[1], c.name) == 0)
-            return c.run(argc - 2, argv + 2);
-    std::cerr << "unknown command: " << argv[1] << "\n";
-    Usage();
-    return 2;
+    const char* const first = argv[1];
+    if (IsHelpOption(first)) {
+        Usage(std::cout);
+        return kExitOk;
+    }
+    if (std::strcmp(first, "--version") == 0 || std::strcmp(first, "-v") == 0) {
+        std::cout << "tessaro-cli " TESSARO_VERSION "\n";
+        return kExitOk;
+    }
+    for (const CliCommand* c : kCommands)
+        if (std::strcmp(first, c->name) == 0)
+            return c->run(argc - 2, argv + 2);
+    std::cerr << "tessaro-cli: " << (first[0] == '-' ? "unknown option '" : "unknown command '") << first << "'\n"
+              << "Try 'tessaro-cli --help'.\n";
+    return kExitUsage;
 }

@@ -1,5 +1,6 @@
 #include "app/FileTypeRegistration.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,26 +12,23 @@
 #include "res/Resource.h"
 #include "res/StringTable.h"
 
-void InitAppResources()
-{
-    Q_INIT_RESOURCE(app);
-}
+#ifndef TESSARO_DATADIR_FROM_BINDIR
+#define TESSARO_DATADIR_FROM_BINDIR "../share"
+#endif
 
 namespace {
+
+const char* const kDesktopEntryName = "tessaro.desktop";
+const char* const kMimePackageName = "tessaro-layout.xml";
 
 QString DataHome()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 }
 
-QString AppIconPath()
+QString IconPath(const char* context, const QString& size, const char* name)
 {
-    return DataHome() + QStringLiteral("/icons/hicolor/256x256/apps/tessaro.png");
-}
-
-QString MimeIconPath()
-{
-    return DataHome() + QStringLiteral("/icons/hicolor/256x256/mimetypes/application-x-tessaro-layout.png");
+    return DataHome() + QStringLiteral("/icons/hicolor/%1/%2/%3").arg(size, QLatin1String(context), QLatin1String(name));
 }
 
 QByteArray Resource(const QString& name)
@@ -40,23 +38,33 @@ QByteArray Resource(const QString& name)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// Writes the file unless it already holds exactly these bytes. Returns whether it changed;
-// a file that cannot be written counts as unchanged.
-bool WriteIfChanged(const QString& path, const QByteArray& content)
+QByteArray ReadFile(const QString& path)
 {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray Digest(const QByteArray& content)
+{
+    return QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex();
+}
+
+// Writes the file unless it already holds exactly these bytes. changed tells whether it was
+// written; the result whether the file now holds the content.
+bool WriteIfChanged(const QString& path, const QByteArray& content, bool& changed)
+{
+    changed = false;
     if (content.isEmpty())
         return false;
-    {
-        QFile old(path);
-        if (old.open(QIODevice::ReadOnly) && old.readAll() == content)
-            return false;
-    }
+    if (ReadFile(path) == content)
+        return true;
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size())
+    if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size() || !f.commit())
         return false;
-    return f.commit();
+    changed = true;
+    return true;
 }
 
 // The desktop's caches are rebuilt by these tools when they are installed; they run on
@@ -83,6 +91,13 @@ void RefreshDesktopCaches()
     }
 }
 
+// The same folder however it is spelt (symbolic links, a trailing slash).
+QString SameFolder(const QString& path)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(QFileInfo(path).absoluteFilePath()) : canonical;
+}
+
 #ifdef Q_OS_WIN
 // The user's own classes key: HKEY_CLASSES_ROOT shows it merged with the machine's.
 const char* const kClasses = "HKEY_CURRENT_USER\\Software\\Classes";
@@ -92,17 +107,58 @@ const char* const kClasses = "HKEY_CURRENT_USER\\Software\\Classes";
 
 QString CFileTypeRegistration::MimePackagePath()
 {
-    return DataHome() + QStringLiteral("/mime/packages/tessaro-layout.xml");
+    return DataHome() + QStringLiteral("/mime/packages/") + QLatin1String(kMimePackageName);
 }
 
 QString CFileTypeRegistration::DesktopEntryPath()
 {
-    return DataHome() + QStringLiteral("/applications/tessaro.desktop");
+    return DataHome() + QStringLiteral("/applications/") + QLatin1String(kDesktopEntryName);
+}
+
+QString CFileTypeRegistration::ManifestPath()
+{
+    return DataHome() + QStringLiteral("/tessaro/registered-files");
 }
 
 QStringList CFileTypeRegistration::WrittenFiles()
 {
-    return {MimePackagePath(), DesktopEntryPath(), AppIconPath(), MimeIconPath()};
+    const QString scalable = QStringLiteral("scalable");
+    const QString large = QStringLiteral("256x256");
+    return {MimePackagePath(),
+            DesktopEntryPath(),
+            IconPath("apps", scalable, "tessaro.svg"),
+            IconPath("apps", large, "tessaro.png"),
+            IconPath("mimetypes", scalable, "application-x-tessaro-layout.svg"),
+            IconPath("mimetypes", large, "application-x-tessaro-layout.png")};
+}
+
+QString CFileTypeRegistration::InstalledDataDir(const QString& programPath)
+{
+    return QDir::cleanPath(QFileInfo(programPath).absolutePath() + QLatin1Char('/') +
+                           QStringLiteral(TESSARO_DATADIR_FROM_BINDIR));
+}
+
+bool CFileTypeRegistration::ProvidedBySystem(const QString& programPath)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(programPath);
+    return false;
+#else
+    // A build folder has no data folder beside it; an installed copy that the desktop does not
+    // look into (an unusual prefix) is registered for the user like one.
+    const QString share = InstalledDataDir(programPath);
+    if (!QFileInfo(share + QStringLiteral("/applications/") + QLatin1String(kDesktopEntryName)).isFile() ||
+        !QFileInfo(share + QStringLiteral("/mime/packages/") + QLatin1String(kMimePackageName)).isFile())
+        return false;
+    const QString installed = SameFolder(share);
+    const QString home = SameFolder(DataHome());
+    for (const QString& dir : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+        const QString d = SameFolder(dir);
+        if (d != home && d == installed)
+            return true;
+    }
+    return false;
+#endif
 }
 
 QString CFileTypeRegistration::DesktopExec(const QString& programPath)
@@ -141,14 +197,28 @@ void CFileTypeRegistration::Register(const QString& programPath)
     classes.setValue(name + QStringLiteral("/shell/open/command/Default"), path + QStringLiteral(" \"%l\""));
     classes.setValue(name + QStringLiteral("/DefaultIcon/Default"), path + QStringLiteral(",0"));
 #else
+    if (ProvidedBySystem(programPath))
+        return;
     QByteArray desktop = Resource(QStringLiteral("tessaro.desktop"));
     desktop.replace("@EXEC@", DesktopExec(programPath).toUtf8());
-    const QByteArray icon = Resource(QStringLiteral("tessaro.png"));
-    bool changed = WriteIfChanged(MimePackagePath(), Resource(QStringLiteral("tessaro-layout.xml")));
-    changed = WriteIfChanged(DesktopEntryPath(), desktop) || changed;
-    changed = WriteIfChanged(AppIconPath(), icon) || changed;
-    changed = WriteIfChanged(MimeIconPath(), icon) || changed;
-    if (changed)
+    const QByteArray svg = Resource(QStringLiteral("tessaro.svg"));
+    const QByteArray png = Resource(QStringLiteral("tessaro.png"));
+    const QByteArray contents[] = {Resource(QStringLiteral("tessaro-layout.xml")), desktop, svg, png, svg, png};
+    const QStringList files = WrittenFiles();
+
+    // What was written is listed with its digest, so that unregistering removes only files that
+    // are still as this program left them.
+    QByteArray manifest;
+    bool anyChanged = false;
+    for (int i = 0; i < files.size(); ++i) {
+        bool changed = false;
+        if (WriteIfChanged(files[i], contents[i], changed))
+            manifest += Digest(contents[i]) + ' ' + files[i].toUtf8() + '\n';
+        anyChanged = anyChanged || changed;
+    }
+    bool listChanged = false;
+    WriteIfChanged(ManifestPath(), manifest, listChanged);
+    if (anyChanged)
         RefreshDesktopCaches();
 #endif
 }
@@ -161,8 +231,23 @@ void CFileTypeRegistration::Unregister()
     classes.remove(LoadString(IDS_LAYOUT_TYPE_NAME));
 #else
     bool removed = false;
-    for (const QString& f : WrittenFiles())
-        removed = QFile::remove(f) || removed;
+    const QList<QByteArray> lines = ReadFile(ManifestPath()).split('\n');
+    for (const QByteArray& line : lines) {
+        const qsizetype blank = line.indexOf(' ');
+        if (blank <= 0)
+            continue;
+        const QString path = QString::fromUtf8(line.mid(blank + 1));
+        // Only files in the user's data folder, and only as they were written.
+        if (!path.startsWith(DataHome() + QLatin1Char('/')) || path.contains(QStringLiteral("/../")))
+            continue;
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly) && Digest(f.readAll()) == line.left(blank)) {
+            f.close();
+            removed = QFile::remove(path) || removed;
+        }
+    }
+    QFile::remove(ManifestPath());
+    QDir().rmdir(QFileInfo(ManifestPath()).absolutePath());
     if (removed)
         RefreshDesktopCaches();
 #endif

@@ -3,19 +3,30 @@
 #include <QString>
 #include <QStringList>
 
+#include "app/AppResources.h"
+
 // Makes layout files (.lts) known to the desktop, so that opening one starts this program
 // with the file. On Linux: a shared-mime-info type (glob *.lts, magic "Tes"), a .desktop entry
-// and the icons, all under $XDG_DATA_HOME; on Windows: the file type keys of the user's
-// classes. Every step is best effort: a failure leaves the rest undone and says nothing.
+// and the icons under $XDG_DATA_HOME, unless the program is installed where the desktop already
+// finds all of that; on Windows: the file type keys of the user's classes. Every step is best
+// effort: a failure leaves the rest undone and says nothing.
 class CFileTypeRegistration {
 public:
-    // Writes (or refreshes) the registration for the program at programPath.
+    // Writes (or refreshes) the registration for the program at programPath; writes nothing
+    // when the system already provides it (ProvidedBySystem).
     static void Register(const QString& programPath);
-    // Removes what Register wrote.
+    // Removes what Register wrote, unless it has been changed since.
     static void Unregister();
 
-    // The files Register writes, for the unregister step and for tests.
+    // The installed program at programPath has its desktop entry and file type in a data folder
+    // of the system's (XDG_DATA_DIRS, not the user's own).
+    static bool ProvidedBySystem(const QString& programPath);
+    // The data folder an installation puts beside programPath (prefix/bin -> prefix/share).
+    static QString InstalledDataDir(const QString& programPath);
+
+    // The files Register writes, and the list of what it wrote that Unregister goes by.
     static QStringList WrittenFiles();
+    static QString ManifestPath();
     static QString MimeTypeName() { return QStringLiteral("application/x-tessaro-layout"); }
     static QString MimePackagePath();
     static QString DesktopEntryPath();
@@ -23,6 +34,3 @@ public:
     // The Exec= value that starts programPath with one file: quoted as desktop entries want.
     static QString DesktopExec(const QString& programPath);
 };
-
-// Makes the application's embedded files (icon, templates) available.
-void InitAppResources();

@@ -1,7 +1,9 @@
 #include "app/GameApp.h"
 
+#include <cstdio>
 #include <memory>
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -10,29 +12,102 @@
 #include "app/MainDialog.h"
 #include "platform/Profile.h"
 
+#ifndef TESSARO_VERSION
+#define TESSARO_VERSION "0"
+#endif
+
+namespace {
+
+// The unregister switch as the platform's own parser knew it: any case, one dash or two (or a
+// slash on Windows), and its other name.
+bool IsUnregisterSwitch(const QString& arg)
+{
+    QString name = arg;
+    if (name.startsWith(QLatin1String("--")))
+        name.remove(0, 2);
+    else if (name.startsWith(QLatin1Char('-'))
+#ifdef Q_OS_WIN
+             || name.startsWith(QLatin1Char('/'))
+#endif
+    )
+        name.remove(0, 1);
+    else
+        return false;
+    name = name.toLower();
+    return name == QLatin1String("unregister") || name == QLatin1String("unregserver");
+}
+
+} // namespace
+
+QString CGameApp::VersionText()
+{
+    return QStringLiteral("tessaro " TESSARO_VERSION);
+}
+
+namespace {
+
+struct CParser {
+    QCommandLineParser parser;
+    QCommandLineOption help = parser.addHelpOption();
+    QCommandLineOption version = parser.addVersionOption();
+    QCommandLineOption unregister{QStringLiteral("unregister"),
+                                  QStringLiteral("Remove the settings and the layout file type, then exit.")};
+    CParser()
+    {
+        parser.setApplicationDescription(QStringLiteral("Tessaro, a board game for two on an 8 x 8 board."));
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser.addOption(unregister);
+        parser.addPositionalArgument(QStringLiteral("file"),
+                                     QStringLiteral("A layout file to play once the window is shown."),
+                                     QStringLiteral("[file.lts]"));
+    }
+};
+
+} // namespace
+
 CGameApp::CCommandLineInfo CGameApp::ParseCommandLine(const QStringList& arguments)
 {
-    // The first plain argument is the file; of the switches only the unregister one counts.
+    CParser p;
+    QStringList args = arguments;
+    for (int i = 1; i < args.size() && args[i] != QLatin1String("--"); ++i)
+        if (IsUnregisterSwitch(args[i]))
+            args[i] = QStringLiteral("--unregister");
+
     CCommandLineInfo info;
-    for (int i = 1; i < arguments.size(); ++i) {
-        const QString& arg = arguments[i];
-        const bool isSwitch = arg.startsWith(QLatin1Char('-'))
-#ifdef Q_OS_WIN
-                              || arg.startsWith(QLatin1Char('/'))
-#endif
-            ;
-        if (isSwitch) {
-            QString name = arg;
-            while (name.startsWith(QLatin1Char('-')) || name.startsWith(QLatin1Char('/')))
-                name.remove(0, 1);
-            name = name.toLower();
-            if (name == QLatin1String("unregister") || name == QLatin1String("unregserver"))
-                info.m_bUnregister = true;
-        } else if (info.m_strFileName.isEmpty()) {
-            info.m_strFileName = arg;
-        }
-    }
+    const bool ok = p.parser.parse(args);
+    info.m_bShowHelp = p.parser.isSet(p.help);
+    info.m_bShowVersion = p.parser.isSet(p.version);
+    info.m_bUnregister = p.parser.isSet(p.unregister);
+    const QStringList files = p.parser.positionalArguments();
+    if (!files.isEmpty())
+        info.m_strFileName = files.first();
+
+    // Whatever else was given is ignored, as the program always has; it says so in one line.
+    QStringList ignored;
+    for (const QString& name : p.parser.unknownOptionNames())
+        ignored << (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+    for (int i = 1; i < files.size(); ++i)
+        ignored << files[i];
+    if (!ignored.isEmpty())
+        info.m_strWarning = QStringLiteral("tessaro: ignoring ") + ignored.join(QStringLiteral(", "));
+    else if (!ok)
+        info.m_strWarning = QStringLiteral("tessaro: ") + p.parser.errorText();
     return info;
+}
+
+QString CGameApp::HelpText()
+{
+    return CParser().parser.helpText();
+}
+
+bool CGameApp::PrintHelpOrVersion(const CCommandLineInfo& info)
+{
+    if (!info.m_bShowHelp && !info.m_bShowVersion)
+        return false;
+    const QString text = info.m_bShowHelp ? HelpText() : VersionText() + QLatin1Char('\n');
+    std::fputs(text.toLocal8Bit().constData(), stdout);
+    std::fflush(stdout);
+    return true;
 }
 
 bool CGameApp::InitInstance(const QStringList& arguments)
@@ -40,8 +115,13 @@ bool CGameApp::InitInstance(const QStringList& arguments)
     RegisterFileType();
     QCoreApplication::setOrganizationName(QStringLiteral("Kestrin Software"));
     QCoreApplication::setApplicationName(QStringLiteral("Tessaro"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TESSARO_VERSION));
 
     const CCommandLineInfo info = ParseCommandLine(arguments);
+    if (!info.m_strWarning.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(info.m_strWarning));
+    if (PrintHelpOrVersion(info))
+        return false;
     if (info.m_bUnregister) {
         UnregisterFileType();
         return false;

@@ -56,7 +56,7 @@ CMainDialog::CMainDialog(QWidget* parent) : CResizableDialog(parent)
     setWindowTitle(LoadString(IDS_APP_NAME));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    m_hIcon = QIcon(QStringLiteral(":/tessaro/tessaro.png"));
+    m_hIcon = AppIcon();
 
     CreateActions();
     CreateExtraActions();
@@ -293,15 +293,18 @@ void CMainDialog::CreateBoardWnd()
     m_pGLWait = new CGLWaitDialog(m_hIcon, this);
     m_pGLWait->ShowNow();
     auto* gl = new CGLBoardWnd(this);
-    // The context comes with the window's first showing; the box stays until then.
-    connect(gl, &CGLBoardWnd::SceneReady, this, &CMainDialog::CloseGLWaitDialog, Qt::QueuedConnection);
+    // The context comes with the window's first showing; the box stays until the scene is
+    // recorded, which is before the window is first drawn: gone by then, it costs no repaint of
+    // the part of the window it covered.
+    connect(gl, &CGLBoardWnd::SceneReady, this, &CMainDialog::CloseGLWaitDialog);
     m_pBoardWnd = gl;
 }
 
 void CMainDialog::CloseGLWaitDialog()
 {
     if (m_pGLWait) {
-        m_pGLWait->close();
+        // Hidden, not closed: closing asks the box, which refuses the user's attempts to end it.
+        m_pGLWait->hide();
         m_pGLWait->deleteLater();
     }
 }

@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QCoreApplication>
+#include <QStringList>
 #include <QSurfaceFormat>
 
 #include "app/GameApp.h"
@@ -6,6 +8,18 @@
 
 int main(int argc, char** argv)
 {
+    // Help and the version are answered before anything of the window system starts, so that
+    // they work without a display and write nothing.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CGameApp::CCommandLineInfo info = CGameApp::ParseCommandLine(arguments);
+    if (info.m_bShowHelp || info.m_bShowVersion) {
+        QCoreApplication app(argc, argv);
+        CGameApp::PrintHelpOrVersion(info);
+        return 0;
+    }
+
     // The 3D view's context is made from the default format, which must be set first.
     QSurfaceFormat::setDefaultFormat(CGLBoardWnd::DefaultSurfaceFormat());
     QApplication app(argc, argv);

@@ -38,4 +38,15 @@ bool Decode(const std::uint8_t* data, std::size_t size, CBoard& board, short& si
     return true;
 }
 
+void KeepOnlyDiscs(CBoard& board)
+{
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 8; ++y) {
+            const CCoordinates c(x, y);
+            const int v = board.GetCell(c);
+            if (v != CELL_BLACK && v != CELL_WHITE)
+                board.SetCell(c, CELL_EMPTY);
+        }
+}
+
 } // namespace LayoutFile

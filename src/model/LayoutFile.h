@@ -19,4 +19,7 @@ std::array<std::uint8_t, Size> Encode(const CBoard& board, short sideToMove);
 // disc reads as empty.
 bool Decode(const std::uint8_t* data, std::size_t size, CBoard& board, short& sideToMove);
 
+// A game played from a layout takes only its discs: any other stored value is an empty square.
+void KeepOnlyDiscs(CBoard& board);
+
 } // namespace LayoutFile

@@ -15,23 +15,6 @@
 #include "res/Resource.h"
 #include "res/StringTable.h"
 
-namespace {
-
-// A position to be played holds only empty squares and discs: marks or half-turned discs read
-// from a file would otherwise be taken as legal moves or flipped by the next animation.
-void KeepOnlyDiscs(CBoard& board)
-{
-    for (int x = 1; x <= 8; ++x)
-        for (int y = 1; y <= 8; ++y) {
-            const CCoordinates c(x, y);
-            const int v = board.GetCell(c);
-            if (v != CELL_BLACK && v != CELL_WHITE)
-                board.SetCell(c, CELL_EMPTY);
-        }
-}
-
-} // namespace
-
 CGameController::CGameController() = default;
 
 CGameController::~CGameController()
@@ -71,7 +54,9 @@ void CGameController::PlayGame(int start)
     }
     if (start == StartFromFile || start == StartFromBoard) {
         m_pBoardWnd->NewGame(false);
-        KeepOnlyDiscs(m_pBoardWnd->Board());
+        // Marks or half-turned discs read from a file would otherwise be taken as legal moves or
+        // flipped by the next animation.
+        LayoutFile::KeepOnlyDiscs(m_pBoardWnd->Board());
         short black = 0, white = 0;
         m_pBoardWnd->Board().CountDiscs(black, white);
         m_nMoveCount = static_cast<short>(black + white - 4);

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QOpenGLWidget>
+#include <QWindow>
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -53,9 +54,25 @@ public:
     }
 
 protected:
-    void initializeGL() override { wnd->OnContextCreated(); }
+    void initializeGL() override
+    {
+        // A frame is drawn right after this in every case: nothing to ask for meanwhile.
+        wnd->contextBeingMade = true;
+        wnd->OnContextCreated();
+        wnd->contextBeingMade = false;
+    }
     void resizeGL(int w, int h) override { wnd->SetupViewport(w, h); }
-    void paintGL() override { wnd->DrawScene(false); }
+    void paintGL() override
+    {
+        // Made and sized as the window is first shown, the surface draws a frame before the window
+        // is on screen; Qt draws another once it is, so the first needs only the background. (Had
+        // no frame been drawn after all, the board window's paint asks for one.)
+        const QWindow* const top = window()->windowHandle();
+        if (top && !top->isExposed())
+            wnd->scene.DrawBackground();
+        else
+            wnd->DrawScene(false);
+    }
 
 private:
     CGLBoardWnd* wnd;
@@ -136,7 +153,8 @@ void CGLBoardWnd::InitScene()
     // its lights.
     scene.SetViewLights(viewTilted);
     sceneReady = true;
-    surface->update();
+    if (!contextBeingMade)
+        surface->update();
     emit SceneReady();
 }
 
@@ -174,19 +192,37 @@ void CGLBoardWnd::SetupViewport(int cx, int cy)
     glLoadIdentity();
 }
 
-void CGLBoardWnd::DrawScene(bool pickOnly)
+CGLBoardWnd::CShown CGLBoardWnd::Shown() const
 {
-    CGLScene::ViewState view;
-    view.tilt = tiltAngle;
-    view.turn = turnAngle;
-    view.flipFrame = animFrame;
-    view.flipFrames = AnimFrames();
-    view.showMoves = showMoves;
+    CShown shown;
+    shown.board = board;
+    shown.view.tilt = tiltAngle;
+    shown.view.turn = turnAngle;
+    shown.view.flipFrame = animFrame;
+    shown.view.flipFrames = AnimFrames();
+    shown.view.showMoves = showMoves;
     CCoordinates last;
     if (LastMoveMarkAt(last))
-        view.lastMove = last;
-    view.hint = GetHint();
-    scene.Draw(board, view, pickOnly);
+        shown.view.lastMove = last;
+    shown.view.hint = GetHint();
+    std::copy(std::begin(colors), std::end(colors), shown.colors);
+    return shown;
+}
+
+bool CGLBoardWnd::CShown::operator==(const CShown& other) const
+{
+    return board == other.board && view.tilt == other.view.tilt && view.turn == other.view.turn &&
+           view.flipFrame == other.view.flipFrame && view.flipFrames == other.view.flipFrames &&
+           view.showMoves == other.view.showMoves && view.lastMove == other.view.lastMove &&
+           view.hint == other.view.hint && std::equal(std::begin(colors), std::end(colors), other.colors);
+}
+
+void CGLBoardWnd::DrawScene(bool pickOnly)
+{
+    const CShown shown = Shown();
+    scene.Draw(shown.board, shown.view, pickOnly);
+    if (!pickOnly)
+        lastFrame = shown;
 }
 
 std::optional<QPointF> CGLBoardWnd::SquarePointOnScreen(CCoordinates square, float dx, float dy, float z)
@@ -372,7 +408,8 @@ void CGLBoardWnd::keyReleaseEvent(QKeyEvent* event)
 void CGLBoardWnd::paintEvent(QPaintEvent*)
 {
     // Invalidating the board window must repaint the scene: the surface is a widget of its own.
-    if (surface)
+    // Uncovered with the scene unchanged (its first showing among them), it keeps its last frame.
+    if (surface && (!lastFrame || !(*lastFrame == Shown())))
         surface->update();
 }
 

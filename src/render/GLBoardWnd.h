@@ -79,6 +79,16 @@ private:
     // At rest the board leans back 60 degrees from face-on, its top row away from the viewer.
     static constexpr float kRestingTilt = -60.0f;
 
+    // What one frame shows. A paint of the board window that finds it as the last frame showed it
+    // (the window was only exposed) asks for no new frame: the surface keeps the last one.
+    struct CShown {
+        CBoard board;
+        CGLScene::ViewState view;
+        COLORREF colors[10] = {};
+        bool operator==(const CShown& other) const;
+    };
+    CShown Shown() const;
+
     bool MakeCurrent();
     void OnContextCreated();
     void RedrawNow();
@@ -93,4 +103,6 @@ private:
     CGLScene scene{colors};
     bool sceneWanted = false; // InitScene was asked for, perhaps before the context existed
     bool sceneReady = false;
+    bool contextBeingMade = false; // inside the surface's initializeGL
+    std::optional<CShown> lastFrame;
 };

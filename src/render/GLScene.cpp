@@ -90,7 +90,12 @@ void Cap(float r, float z, int slices)
 
 } // namespace
 
-CGLScene::CGLScene(const COLORREF (&colours)[10]) : colours(colours)
+CGLScene::CGLScene(const COLORREF (&colours)[10])
+    : colours(colours), pendingLabels(std::async(std::launch::async, &CGLScene::MakeLabels))
+{
+}
+
+CGLScene::Labels CGLScene::MakeLabels()
 {
     // The label font: a bold sans-serif face, its outlines extruded by one em.
     QFont font(QStringLiteral("Arial"));
@@ -98,18 +103,27 @@ CGLScene::CGLScene(const COLORREF (&colours)[10]) : colours(colours)
     font.setWeight(QFont::Bold);
     font.setItalic(false);
     font.setPixelSize(kOutlinePixels);
-    glyphs.Build(font, 1.0f);
+    Labels made;
+    made.glyphs.Build(font, 1.0f);
     for (int code = 'A'; code <= 'H'; ++code) {
-        labelWidth = std::max(labelWidth, glyphs.GetGlyph(code).blackBoxX);
-        labelHeight = std::max(labelHeight, glyphs.GetGlyph(code).blackBoxY);
+        made.width = std::max(made.width, made.glyphs.GetGlyph(code).blackBoxX);
+        made.height = std::max(made.height, made.glyphs.GetGlyph(code).blackBoxY);
     }
-    labelWidth *= kLabelScale;
-    labelHeight *= kLabelScale;
+    made.width *= kLabelScale;
+    made.height *= kLabelScale;
+    return made;
+}
+
+const CGLScene::Labels& CGLScene::GetLabels() const
+{
+    if (!labels)
+        labels.emplace(pendingLabels.get());
+    return *labels;
 }
 
 void CGLScene::OnContextCreated() const
 {
-    glyphs.CompileLists(LIST_GLYPHS);
+    GetLabels().glyphs.CompileLists(LIST_GLYPHS);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CCW);
@@ -284,7 +298,7 @@ void CGLScene::EmitLabelRow(int firstCode, float dx, float dy, bool direct) cons
         glScalef(kLabelScale, kLabelScale, kLabelDepth);
         const GLubyte code = static_cast<GLubyte>(firstCode + k);
         if (direct)
-            glyphs.Emit(code);
+            GetLabels().glyphs.Emit(code);
         else
             glCallLists(1, GL_UNSIGNED_BYTE, &code);
         glPopMatrix();
@@ -296,7 +310,7 @@ void CGLScene::EmitLabelRow(int firstCode, float dx, float dy, bool direct) cons
 void CGLScene::EmitBoard(bool direct) const
 {
     const float s = kSquareSide, L = kBoardSide, w = kRimWidth, h = kRimHeight;
-    const float gw = labelWidth, gh = labelHeight;
+    const float gw = GetLabels().width, gh = GetLabels().height;
 
     glTranslatef(-4 * s, -4 * s, 0.0f);
     SetColor(COLOR_LINES);
@@ -420,6 +434,13 @@ void CGLScene::EmitBoard(bool direct) const
     glPopName();
     glMaterialfv(GL_FRONT, GL_SPECULAR, kShinySpecular);
     glMaterialf(GL_FRONT, GL_SHININESS, kShininess);
+}
+
+void CGLScene::DrawBackground() const
+{
+    const COLORREF bg = colours[COLOR_GL_BACKGROUND];
+    glClearColor((bg & 0xFF) / 255.0f, ((bg >> 8) & 0xFF) / 255.0f, ((bg >> 16) & 0xFF) / 255.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
 void CGLScene::Draw(const CBoard& board, const ViewState& view, bool pickOnly) const

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <future>
+#include <optional>
+
 #include "model/Board.h"
 #include "render/ColorRef.h"
 #include "render/GlyphOutlines.h"
@@ -48,6 +51,8 @@ public:
     // One frame: the board and its discs and marks. The pick pass draws only the board, with
     // every square named, and calls no list.
     void Draw(const CBoard& board, const ViewState& view, bool pickOnly) const;
+    // A frame of the background colour alone.
+    void DrawBackground() const;
 
     // Where a point of the scene is seen in the current viewport, in the viewport's pixels
     // (origin bottom left): the point (dx, dy) square sides from the square's centre, z above
@@ -56,10 +61,18 @@ public:
                  double& winY) const;
 
     // The largest letter's inked size, in scene units.
-    float LabelWidth() const { return labelWidth; }
-    float LabelHeight() const { return labelHeight; }
+    float LabelWidth() const { return GetLabels().width; }
+    float LabelHeight() const { return GetLabels().height; }
 
 private:
+    struct Labels {
+        CGlyphOutlines glyphs;
+        float width = 0.0f;
+        float height = 0.0f;
+    };
+    static Labels MakeLabels();
+    const Labels& GetLabels() const;
+
     void SetColor(int index) const;
     void EmitDisc(int top, int bottom) const;
     void EmitSquare() const;
@@ -72,7 +85,9 @@ private:
     static void ApplyView(const ViewState& view);
 
     const COLORREF* colours;
-    CGlyphOutlines glyphs;
-    float labelWidth = 0.0f;
-    float labelHeight = 0.0f;
+    // The label font's outlines are taken and tessellated on a thread of their own, started with
+    // the scene: meanwhile the board window makes its surface and context, the slowest part of its
+    // start. The first use waits for them.
+    mutable std::future<Labels> pendingLabels;
+    mutable std::optional<Labels> labels;
 };

@@ -2,8 +2,10 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QImage>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -18,46 +20,75 @@
 
 namespace {
 
+QString DataHome()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+}
+
+// Every file below the folder, by its path relative to it.
+QStringList FilesBelow(const QString& dir)
+{
+    QStringList files;
+    QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(dir).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
 struct GameAppTest : ::testing::Test {
-    GameAppTest()
+    GameAppTest() { Clean(); }
+    ~GameAppTest() override { Clean(); }
+    static void Clean()
     {
         Profile::RemoveAll();
-        CFileTypeRegistration::Unregister();
-    }
-    ~GameAppTest() override
-    {
-        Profile::RemoveAll();
-        CFileTypeRegistration::Unregister();
+        // The test's own data folder (QtTestMain points XDG_DATA_HOME at a temporary one).
+        if (DataHome().startsWith(qEnvironmentVariable("TESSARO_TEST_HOME")))
+            QDir(DataHome()).removeRecursively();
     }
     CScriptedPrompt prompt;
 };
 
-TEST_F(GameAppTest, CommandLineGivesTheFileAndTheUnregisterSwitch)
+TEST_F(GameAppTest, CommandLineGivesTheFileTheSwitchesAndOneWarningForTheRest)
 {
     struct {
         QStringList args;
         QString file;
         bool unregister;
+        bool help;
+        bool version;
+        QString warning;
     } cases[] = {
-        {{"tessaro"}, "", false},
-        {{"tessaro", "/home/u/a b.lts"}, "/home/u/a b.lts", false},
-        {{"tessaro", "--unregister"}, "", true},
-        {{"tessaro", "-Unregister"}, "", true},
-        {{"tessaro", "--unregserver"}, "", true},
-        {{"tessaro", "-x", "first.lts", "second.lts"}, "first.lts", false},
-        {{"tessaro", "--verbose"}, "", false},
+        {{"tessaro"}, "", false, false, false, ""},
+        {{"tessaro", "/home/u/a b.lts"}, "/home/u/a b.lts", false, false, false, ""},
+        {{"tessaro", "--unregister"}, "", true, false, false, ""},
+        {{"tessaro", "-Unregister"}, "", true, false, false, ""},
+        {{"tessaro", "--unregserver"}, "", true, false, false, ""},
+        {{"tessaro", "-h"}, "", false, true, false, ""},
+        {{"tessaro", "--help", "x.lts"}, "x.lts", false, true, false, ""},
+        {{"tessaro", "-v"}, "", false, false, true, ""},
+        {{"tessaro", "--version"}, "", false, false, true, ""},
+        // Other switches and further files are ignored, all named in one line.
+        {{"tessaro", "-x", "first.lts", "second.lts"}, "first.lts", false, false, false, "tessaro: ignoring -x, second.lts"},
+        {{"tessaro", "--verbose", "--unregister"}, "", true, false, false, "tessaro: ignoring --verbose"},
+        // After "--" a name that starts with a dash is a file; on Linux a slash starts a path.
+        {{"tessaro", "--", "-odd.lts"}, "-odd.lts", false, false, false, ""},
+        {{"tessaro", "/unregister"}, "/unregister", false, false, false, ""},
     };
     for (const auto& c : cases) {
         const auto info = CGameApp::ParseCommandLine(c.args);
-        EXPECT_EQ(info.m_strFileName, c.file) << c.args.join(' ').toStdString();
-        EXPECT_EQ(info.m_bUnregister, c.unregister) << c.args.join(' ').toStdString();
+        const std::string line = c.args.join(' ').toStdString();
+        EXPECT_EQ(info.m_strFileName, c.file) << line;
+        EXPECT_EQ(info.m_bUnregister, c.unregister) << line;
+        EXPECT_EQ(info.m_bShowHelp, c.help) << line;
+        EXPECT_EQ(info.m_bShowVersion, c.version) << line;
+        EXPECT_EQ(info.m_strWarning, c.warning) << line;
     }
 }
 
 TEST_F(GameAppTest, RegistrationWritesTheMimeTypeTheEntryAndTheIcons)
 {
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    ASSERT_TRUE(data.startsWith(qEnvironmentVariable("TESSARO_TEST_HOME"))) << "tests write only to their own folder";
+    ASSERT_TRUE(DataHome().startsWith(qEnvironmentVariable("TESSARO_TEST_HOME"))) << "tests write only to their own folder";
 
     CFileTypeRegistration::Register("/opt/tessaro/bin/tessaro");
     const QString mime = ReadAll(CFileTypeRegistration::MimePackagePath());
@@ -82,6 +113,80 @@ TEST_F(GameAppTest, RegistrationWritesTheMimeTypeTheEntryAndTheIcons)
     // A program that has moved fixes its entry at the next start.
     CFileTypeRegistration::Register("/usr/games/tessaro");
     EXPECT_TRUE(QString(ReadAll(CFileTypeRegistration::DesktopEntryPath())).contains("\nExec=/usr/games/tessaro %f\n"));
+
+    // The entry written for a path that needs quoting is still one the desktop accepts.
+    CFileTypeRegistration::Register("/home/a b/100% $x/tessaro");
+    QProcess validate;
+    validate.start("desktop-file-validate", {CFileTypeRegistration::DesktopEntryPath()});
+    ASSERT_TRUE(validate.waitForFinished(30000)) << "desktop-file-validate (scripts/install-deps.sh) did not run";
+    EXPECT_EQ(validate.exitCode(), 0) << validate.readAllStandardOutput().toStdString();
+}
+
+TEST_F(GameAppTest, RegistrationWritesNothingWhenTheSystemProvidesTheInstalledProgramsEntry)
+{
+    struct {
+        const char* what;
+        bool entry;
+        bool fileType;
+        const char* dataDirs; // SHARE: the program's installed data folder; LINK: a link to it
+        bool writes;
+    } cases[] = {
+        {"installed in a data folder of the system", true, true, "/nowhere:SHARE", false},
+        {"the same folder through a link", true, true, "LINK/", false},
+        {"installed where the desktop does not look", true, true, "/nowhere", true},
+        {"the file type missing", true, false, "SHARE", true},
+        {"the desktop entry missing", false, true, "SHARE", true},
+    };
+    const QByteArray savedDirs = qgetenv("XDG_DATA_DIRS");
+    for (const auto& c : cases) {
+        Clean();
+        QTemporaryDir prefix;
+        const QString program = prefix.filePath("bin/tessaro");
+        const QString share = CFileTypeRegistration::InstalledDataDir(program);
+        ASSERT_EQ(share, prefix.filePath("share")) << "the GNU layout: bin and share side by side";
+        if (c.entry) {
+            ASSERT_TRUE(QDir().mkpath(share + "/applications") && WriteAll(share + "/applications/tessaro.desktop", "x"));
+        }
+        if (c.fileType) {
+            ASSERT_TRUE(QDir().mkpath(share + "/mime/packages") && WriteAll(share + "/mime/packages/tessaro-layout.xml", "x"));
+        }
+        ASSERT_TRUE(QFile::link(share, prefix.filePath("link")));
+        QString dirs = c.dataDirs;
+        dirs.replace("SHARE", share).replace("LINK", prefix.filePath("link"));
+        qputenv("XDG_DATA_DIRS", dirs.toUtf8());
+
+        EXPECT_EQ(CFileTypeRegistration::ProvidedBySystem(program), !c.writes) << c.what;
+        CFileTypeRegistration::Register(program);
+        if (c.writes) {
+            EXPECT_TRUE(QString(ReadAll(CFileTypeRegistration::DesktopEntryPath())).contains("\nExec=" + program + " %f\n"))
+                << c.what;
+        } else {
+            EXPECT_EQ(FilesBelow(DataHome()), QStringList()) << c.what;
+        }
+    }
+    qputenv("XDG_DATA_DIRS", savedDirs);
+}
+
+TEST_F(GameAppTest, UnregisterRemovesOnlyWhatTheProgramWroteAndLeftAsItWas)
+{
+    CFileTypeRegistration::Register("/opt/tessaro/bin/tessaro");
+    for (const QString& f : CFileTypeRegistration::WrittenFiles())
+        ASSERT_TRUE(QFile::exists(f)) << f.toStdString();
+    // The user has changed the entry since, and keeps a desktop entry of another program.
+    const QString entry = CFileTypeRegistration::DesktopEntryPath();
+    const QString other = QFileInfo(entry).absolutePath() + "/other.desktop";
+    ASSERT_TRUE(WriteAll(entry, ReadAll(entry) + "X-Mine=true\n"));
+    ASSERT_TRUE(WriteAll(other, "[Desktop Entry]\n"));
+
+    CFileTypeRegistration::Unregister();
+    for (const QString& f : CFileTypeRegistration::WrittenFiles())
+        EXPECT_EQ(QFile::exists(f), f == entry) << f.toStdString();
+    EXPECT_TRUE(QFile::exists(other));
+    EXPECT_FALSE(QFile::exists(CFileTypeRegistration::ManifestPath()));
+    // A second unregister finds nothing of its own and removes nothing.
+    CFileTypeRegistration::Unregister();
+    EXPECT_TRUE(QFile::exists(entry));
+    EXPECT_TRUE(QFile::exists(other));
 }
 
 TEST_F(GameAppTest, ExecLineQuotesPathsThatNeedIt)

@@ -5,14 +5,15 @@ cli="$1"
 fail=0
 tmp=$(mktemp -d); trap 'rm -rf "$tmp"' EXIT
 
-# layout FILE SIDE ROW1..ROW8: rows top to bottom, X Black, O White, . empty, digits as raw bytes.
+# layout FILE SIDE ROW1..ROW8: rows top to bottom, X Black, O White, . empty, digits as raw bytes,
+# Z the byte 255.
 layout() {
   local file=$1 side=$2; shift 2
   local rows=("$@")
   { printf 'Tes'; printf "\\$(printf %03o "$side")\\000"
     for x in 0 1 2 3 4 5 6 7; do for y in 0 1 2 3 4 5 6 7; do
       c=${rows[$y]:$x:1}
-      case $c in X) v=1 ;; O) v=2 ;; .) v=0 ;; *) v=$c ;; esac
+      case $c in X) v=1 ;; O) v=2 ;; .) v=0 ;; Z) v=255 ;; *) v=$c ;; esac
       printf "\\$(printf %03o "$v")"
     done; done; } > "$file"
 }
@@ -30,15 +31,18 @@ check "bestmove D3 score 0 nodes 4" "$cli" bestmove --level 0 "$tmp/black.lts"
 check "bestmove E3 score 0 nodes 4" "$cli" bestmove "$tmp/white.lts" --level 0
 # The default level is 4; this line is the search's fingerprint from the start.
 check "bestmove D3 score 8 nodes 638" "$cli" bestmove "$tmp/black.lts"
+check "bestmove D3 score 8 nodes 638" "$cli" bestmove --level=4 -- "$tmp/black.lts"
 
 # Black's only move is D4, a centre square the computer never plays.
 layout "$tmp/centre.lts" 0 "........" "........" "........" "........" "...O...." "...X...." "........" "........"
 check "bestmove pass score 0 nodes 0" "$cli" bestmove --level 3 "$tmp/centre.lts"
 
-# Cell values outside 0..6 are taken as they stand and neither crash nor count as discs.
-layout "$tmp/odd.lts" 0 "7......." "........" "........" "...OX..." "...XO..." "........" "........" "......9."
-out=$("$cli" bestmove --level 2 "$tmp/odd.lts" 2>&1); rc=$?
-[[ $rc == 0 && "$out" == "bestmove "* ]] || { echo "odd cells: rc $rc, '$out'"; fail=1; }
+# Only discs count, as in a game played from the file: any other stored value is an empty
+# square, so D3 stays the computer's move wherever such a value lies.
+for v in 3 4 5 6 7 9 Z; do
+  layout "$tmp/odd.lts" 0 "........" "........" "...$v...." "...OX..." "...XO..." "........" "........" "$v......$v"
+  check "bestmove D3 score 0 nodes 4" "$cli" bestmove --level 0 "$tmp/odd.lts"
+done
 
 # Bad arguments and files: a message and a non-zero status, never a result line.
 printf 'XYZ' > "$tmp/bad.lts"
