@@ -618,28 +618,24 @@ QAction* CMainDialog::ItemWithId(unsigned id) const
 bool CMainDialog::IsReachable(const QAction* item) const
 {
     // On the bar or the window itself, or in a drop-down (or its submenu) that is not grey.
-    const QList<QObject*> holders = item->associatedObjects();
-    for (QObject* const holder : holders) {
-        if (holder == this || (MenuBar() && holder == MenuBar()))
-            return true;
-        if (const auto* menu = qobject_cast<const QMenu*>(holder);
-            menu && menu->menuAction()->isEnabled() && IsReachable(menu->menuAction()))
-            return true;
-    }
-    return false;
+    return IsHeld(item, true, true);
 }
 
 bool CMainDialog::IsInMenuBar(const QAction* item) const
 {
-    const QMenuBar* const bar = MenuBar();
-    if (!bar)
-        return false;
     // On the bar itself, or in a drop-down (or its submenu) that is.
-    const QList<QObject*> holders = item->associatedObjects();
-    for (QObject* const holder : holders) {
-        if (holder == bar)
+    return IsHeld(item, false, false);
+}
+
+bool CMainDialog::IsHeld(const QAction* item, bool onWindow, bool enabledMenus) const
+{
+    const QMenuBar* const bar = MenuBar();
+    for (QObject* const holder : item->associatedObjects()) {
+        if ((bar && holder == bar) || (onWindow && holder == this))
             return true;
-        if (const auto* menu = qobject_cast<const QMenu*>(holder); menu && IsInMenuBar(menu->menuAction()))
+        if (const auto* menu = qobject_cast<const QMenu*>(holder);
+            menu && (!enabledMenus || menu->menuAction()->isEnabled()) &&
+            IsHeld(menu->menuAction(), onWindow, enabledMenus))
             return true;
     }
     return false;

@@ -173,6 +173,7 @@ private:
     QAction* ItemWithId(unsigned id) const;
     bool IsInMenuBar(const QAction* item) const;
     bool IsReachable(const QAction* item) const;
+    bool IsHeld(const QAction* item, bool onWindow, bool enabledMenus) const;
 
     // The later additions, kept apart from the window's first set-up.
     void CreateExtraActions();

@@ -22,8 +22,39 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "app/MainDialog.h"
+#include "render/LogListBox.h"
 #include "support/Polling.h"
 #include "support/ScriptedPrompt.h"
+
+// The window's log, newest line first.
+inline QStringList LogLines(CMainDialog& dlg)
+{
+    QStringList out;
+    for (int i = 0; i < dlg.LogList()->count(); ++i)
+        out << dlg.LogList()->item(i)->text();
+    return out;
+}
+
+// Runs f from inside the game once cond holds; a game that never gets there is stopped so
+// that the test fails instead of hanging.
+inline void WhenInGame(CMainDialog& dlg, std::function<bool()> cond, std::function<void()> f)
+{
+    PollUntil(std::move(cond), [&dlg, f](bool ready) {
+        if (ready) {
+            f();
+        } else {
+            ADD_FAILURE() << "the game never reached the expected state";
+            dlg.StopPlaying();
+        }
+    });
+}
+
+// The human of this side waits for a click.
+inline std::function<bool()> HumanWaits(CMainDialog& dlg, short side)
+{
+    return [&dlg, side] { return dlg.IsGameRunning() && dlg.SideToMove() == side && dlg.AcceptsClick(); };
+}
 
 // Calls f with the next modal window that opens (other than `skip`), from inside its loop;
 // with null when none has opened after timeoutMs.

@@ -152,13 +152,7 @@ struct LayoutEditingTest : ::testing::Test {
         const CCoordinates c = Sq(square);
         QTest::mouseClick(BoardWnd(), button, {}, BoardWnd()->SquareRect(BoardWnd()->BoardRect(), c.x, c.y).center());
     }
-    QStringList Lines()
-    {
-        QStringList out;
-        for (int i = 0; i < dlg->LogList()->count(); ++i)
-            out << dlg->LogList()->item(i)->text();
-        return out;
-    }
+    QStringList Lines() { return LogLines(*dlg); }
     QString FirstEntry() { return dlg->MenuBar()->actions().value(0)->text(); }
     bool Checked(unsigned id)
     {
@@ -171,21 +165,8 @@ struct LayoutEditingTest : ::testing::Test {
         AnswerModals(std::move(steps), dlg.get());
         dlg->OnCommand(ID_EXIT_EDITING);
     }
-    void When(std::function<bool()> cond, std::function<void()> f)
-    {
-        PollUntil(std::move(cond), [this, f](bool ready) {
-            if (ready) {
-                f();
-            } else {
-                ADD_FAILURE() << "the game never reached the expected state";
-                dlg->StopPlaying();
-            }
-        });
-    }
-    std::function<bool()> HumanWaits(short side)
-    {
-        return [this, side] { return dlg->IsGameRunning() && dlg->SideToMove() == side && dlg->AcceptsClick(); };
-    }
+    void When(std::function<bool()> cond, std::function<void()> f) { WhenInGame(*dlg, std::move(cond), std::move(f)); }
+    std::function<bool()> HumanWaits(short side) { return ::HumanWaits(*dlg, side); }
 
     QTemporaryDir dir;
     CScriptedPrompt prompt;

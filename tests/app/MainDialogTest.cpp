@@ -73,31 +73,9 @@ struct MainDialogTest : ::testing::Test {
         QTest::mouseClick(Board(), Qt::LeftButton, {}, p);
     }
     QString TopLine() { return dlg->LogList()->count() ? dlg->LogList()->item(0)->text() : QString(); }
-    QStringList Lines()
-    {
-        QStringList out;
-        for (int i = 0; i < dlg->LogList()->count(); ++i)
-            out << dlg->LogList()->item(i)->text();
-        return out;
-    }
-    // Runs f from inside the game once cond holds; a game that never gets there is stopped
-    // so that the test fails instead of hanging.
-    void When(std::function<bool()> cond, std::function<void()> f)
-    {
-        PollUntil(std::move(cond), [this, f](bool ready) {
-            if (ready) {
-                f();
-            } else {
-                ADD_FAILURE() << "the game never reached the expected state";
-                dlg->StopPlaying();
-            }
-        });
-    }
-    // The human of this side waits for a click.
-    std::function<bool()> HumanWaits(short side)
-    {
-        return [this, side] { return dlg->IsGameRunning() && dlg->SideToMove() == side && dlg->AcceptsClick(); };
-    }
+    QStringList Lines() { return LogLines(*dlg); }
+    void When(std::function<bool()> cond, std::function<void()> f) { WhenInGame(*dlg, std::move(cond), std::move(f)); }
+    std::function<bool()> HumanWaits(short side) { return ::HumanWaits(*dlg, side); }
     bool Enabled(unsigned id)
     {
         QAction* a = dlg->FindMenuItem(id);

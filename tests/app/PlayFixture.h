@@ -70,35 +70,13 @@ struct PlayFixture : ::testing::Test {
     }
 
     QString TopLine() { return dlg->LogList()->count() ? dlg->LogList()->item(0)->text() : QString(); }
-    QStringList Lines()
-    {
-        QStringList out;
-        for (int i = 0; i < dlg->LogList()->count(); ++i)
-            out << dlg->LogList()->item(i)->text();
-        return out;
-    }
+    QStringList Lines() { return LogLines(*dlg); }
     QString Strip() { return dlg->ScoreStrip()->text(); }
     static QString Clipboard() { return QGuiApplication::clipboard()->text(); }
     static void SetClipboard(const QString& text) { QGuiApplication::clipboard()->setText(text); }
 
-    // Runs f from inside the game once cond holds; a game that never gets there is stopped
-    // so that the test fails instead of hanging.
-    void When(std::function<bool()> cond, std::function<void()> f)
-    {
-        PollUntil(std::move(cond), [this, f](bool ready) {
-            if (ready) {
-                f();
-            } else {
-                ADD_FAILURE() << "the game never reached the expected state";
-                dlg->StopPlaying();
-            }
-        });
-    }
-    // The human of this side waits for a click.
-    std::function<bool()> HumanWaits(short side)
-    {
-        return [this, side] { return dlg->IsGameRunning() && dlg->SideToMove() == side && dlg->AcceptsClick(); };
-    }
+    void When(std::function<bool()> cond, std::function<void()> f) { WhenInGame(*dlg, std::move(cond), std::move(f)); }
+    std::function<bool()> HumanWaits(short side) { return ::HumanWaits(*dlg, side); }
     // The first legal move of the side to move, as its name ("D3"), from the marks.
     QString FirstMarked()
     {

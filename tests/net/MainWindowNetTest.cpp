@@ -78,18 +78,9 @@ TEST_F(ExitDuringNetworkWaits, TheServerWaitsForItsClient)
 
 TEST_F(ExitDuringNetworkWaits, TheClientConnects)
 {
-    // A server whose queue is full lets the connect hang.
-    QTcpServer full;
-    full.setListenBacklogSize(0);
-    ASSERT_TRUE(full.listen(QHostAddress::LocalHost, 0));
-    full.pauseAccepting();
-    std::vector<std::unique_ptr<QTcpSocket>> queued;
-    for (int i = 0; i < 4; ++i) {
-        queued.push_back(std::make_unique<QTcpSocket>());
-        queued.back()->connectToHost(QHostAddress::LocalHost, full.serverPort());
-    }
-    QTest::qWait(200);
-    dlg->NetworkSettings().SetValues("loopback", full.serverPort(), ROLE_CLIENT);
+    const CFullServer full;
+    ASSERT_TRUE(full.IsListening());
+    dlg->NetworkSettings().SetValues("loopback", full.Port(), ROLE_CLIENT);
     QElapsedTimer clock;
     clock.start();
     CloseWhen([&] { return dlg->IsGameRunning() && clock.elapsed() > 300; });

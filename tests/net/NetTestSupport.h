@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 #include <QTimer>
 
 #include "model/Board.h"
@@ -194,6 +195,29 @@ inline int FreePort()
     probe.listen(QHostAddress::LocalHost, 0);
     return probe.serverPort();
 }
+
+// A server whose queue of waiting connections is full, so that a new connect to it hangs.
+class CFullServer {
+public:
+    CFullServer()
+    {
+        m_server.setListenBacklogSize(0);
+        if (!m_server.listen(QHostAddress::LocalHost, 0))
+            return;
+        m_server.pauseAccepting();
+        for (int i = 0; i < 4; ++i) {
+            m_queued.push_back(std::make_unique<QTcpSocket>());
+            m_queued.back()->connectToHost(QHostAddress::LocalHost, m_server.serverPort());
+        }
+        QTest::qWait(200);
+    }
+    bool IsListening() const { return m_server.isListening(); }
+    quint16 Port() const { return m_server.serverPort(); }
+
+private:
+    QTcpServer m_server;
+    std::vector<std::unique_ptr<QTcpSocket>> m_queued;
+};
 
 // Runs each step once its condition holds, polled from the event loop, so also from inside the
 // game's waits. A step that never comes stops the game after timeoutMs (and runs unstick, for a

@@ -519,19 +519,10 @@ TEST_F(NetGame, StopPlayingEndsEveryWait)
 
 TEST_F(NetGame, StopPlayingEndsAConnectInProgress)
 {
-    // A server whose queue of waiting connections is full lets a new connect hang.
-    QTcpServer full;
-    full.setListenBacklogSize(0);
-    ASSERT_TRUE(full.listen(QHostAddress::LocalHost, 0));
-    full.pauseAccepting();
-    std::vector<std::unique_ptr<QTcpSocket>> queued;
-    for (int i = 0; i < 4; ++i) {
-        queued.push_back(std::make_unique<QTcpSocket>());
-        queued.back()->connectToHost(QHostAddress::LocalHost, full.serverPort());
-    }
-    QTest::qWait(200);
+    const CFullServer full;
+    ASSERT_TRUE(full.IsListening());
 
-    Join(1, full.serverPort());
+    Join(1, full.Port());
     QElapsedTimer clock;
     CSteps steps(c, Unstick());
     steps.When([&] { return c.IsGameRunning(); }, [&] { clock.start(); })
