@@ -189,7 +189,8 @@ bool CNetworkPlayer::MakeMove()
     if (m_msg.m_nKind == MSG_PASS || m_msg.m_nKind == MSG_NO_ONE_CAN_MOVE)
         return false;
     // The peer's side passed last, and so the game ended there: we reach that end ourselves.
-    if (m_msg.m_nKind == MSG_GAME_OVER && m_msg.m_move == CCoordinates(0, 0))
+    // A side with a move here has not passed.
+    if (m_msg.m_nKind == MSG_GAME_OVER && m_msg.m_move == CCoordinates(0, 0) && !HasAnyMove())
         return false;
     if (!IsPlayable(m_msg.m_move)) {
         OnTransmissionError();
@@ -218,6 +219,14 @@ bool CNetworkPlayer::IsPlayable(CCoordinates square) const
     probe.SetView(nullptr);
     probe.ClearMarks(false);
     return probe.IsLegalMove(square, colour);
+}
+
+bool CNetworkPlayer::HasAnyMove() const
+{
+    CBoard probe = owner->Board();
+    probe.SetView(nullptr);
+    probe.ClearMarks(false);
+    return probe.CountMoves(colour) > 0;
 }
 
 bool CNetworkPlayer::WaitReady()
