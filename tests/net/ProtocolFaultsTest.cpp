@@ -10,11 +10,13 @@
 #include <ostream>
 
 #include <QAction>
+#include <QMenu>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "app/AppTestSupport.h"
+#include "platform/Pump.h"
 #include "app/MainDialog.h"
 #include "model/LayoutFile.h"
 #include "platform/Profile.h"
@@ -60,6 +62,8 @@ enum Fault {
     Kind,     // the message with a kind outside 0..9 (and so no position)
     Square,   // the message with a square off the board or not playable
     Position, // the message with a position that cannot be played on
+    Silent,   // sends nothing and keeps the connection
+    Half,     // sends the first bytes of the message and keeps the connection
 };
 
 // For Position faults: which value is wrong.
@@ -78,7 +82,7 @@ struct Row {
 const char* const kRoleNames[] = {"Server", "Client"};
 const char* const kStepNames[] = {"Connect",    "Sync",       "Answer", "Ask", "Move", "Withdraw", "AskBusy",
                                   "AnswerUndo", "AnswerPass", "Pass",   "End", "EndNone"};
-const char* const kFaultNames[] = {"Close", "Cut", "Kind", "Square", "Position"};
+const char* const kFaultNames[] = {"Close", "Cut", "Kind", "Square", "Position", "Silent", "Half"};
 
 std::string RowName(const Row& r)
 {
@@ -201,7 +205,9 @@ QByteArray Faulty(const Row& r, const QByteArray& honest)
     QByteArray b = honest;
     switch (r.fault) {
     case Close: return {};
-    case Cut: return honest.left(honest.size() > 7 ? 100 : 4);
+    case Cut:
+    case Half: return honest.left(honest.size() > 7 ? 100 : 4);
+    case Silent: return {};
     case Kind:
         b = honest.left(7);
         Set32(b, 3, r.a);
@@ -275,8 +281,9 @@ CBoard Discs(const CBoard& board)
     return b;
 }
 
-struct ProtocolFaults : ::testing::TestWithParam<Row> {
-    ProtocolFaults()
+// The real main window with a human Black and the network player White.
+struct NetWindow : ::testing::Test {
+    NetWindow()
     {
         Profile::RemoveAll();
         Profile::WriteProfileInt("Appearance", "GLMode", 0);
@@ -292,7 +299,7 @@ struct ProtocolFaults : ::testing::TestWithParam<Row> {
             dlg->StopPlaying();
         });
     }
-    ~ProtocolFaults() override
+    ~NetWindow() override
     {
         dlg.reset();
         Profile::RemoveAll();
@@ -385,7 +392,8 @@ struct ProtocolFaults : ::testing::TestWithParam<Row> {
                 if (r.fault == Close || r.fault == Cut)
                     peer.Close();
                 // A game that goes on after the fault fails the row instead of hanging it.
-                guard.start(5000);
+                if (r.fault != Silent && r.fault != Half)
+                    guard.start(5000);
             });
         };
         auto send = [&peer](QByteArray bytes) { return [&peer, bytes] { peer.Send(bytes); }; };
@@ -515,6 +523,8 @@ struct ProtocolFaults : ::testing::TestWithParam<Row> {
     QTimer guard;
 };
 
+struct ProtocolFaults : NetWindow, ::testing::WithParamInterface<Row> {};
+
 } // namespace
 
 TEST_P(ProtocolFaults, EndsTheGameAndTheNextOnePlays)
@@ -535,3 +545,126 @@ TEST_P(ProtocolFaults, EndsTheGameAndTheNextOnePlays)
 
 INSTANTIATE_TEST_SUITE_P(EveryStep, ProtocolFaults, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<Row>& info) { return RowName(info.param); });
+
+namespace {
+
+// A peer that stops answering where we wait for it: the wait has no time-out, the window goes on
+// working, and the user ends the game.
+enum Ending { StopPlaying, ExitQuestion };
+
+struct SilentRow {
+    Row at;
+    Ending ending;
+};
+
+std::string SilentName(const SilentRow& r)
+{
+    return RowName(r.at) + (r.ending == StopPlaying ? "_StopPlaying" : "_ExitQuestion");
+}
+
+void PrintTo(const SilentRow& r, std::ostream* os)
+{
+    *os << SilentName(r);
+}
+
+std::vector<SilentRow> SilentRows()
+{
+    const Row waits[] = {
+        {Client, Sync, Silent},       // the client waits for the position
+        {Server, Answer, Silent},     // our question before our move
+        {Client, Answer, Silent},
+        {Server, Move, Silent},       // we wait for its turn
+        {Client, Move, Silent},
+        {Server, Move, Half},         // the start of its move, then nothing
+        {Client, Move, Half},
+        {Server, AnswerUndo, Silent}, // our question before our withdrawal
+        {Client, AnswerUndo, Silent},
+        {Server, AnswerPass, Silent}, // our question before our pass
+        {Client, AnswerPass, Silent},
+    };
+    std::vector<SilentRow> out;
+    for (const Row& w : waits)
+        for (Ending e : {StopPlaying, ExitQuestion})
+            out.push_back({w, e});
+    return out;
+}
+
+struct SilentPeer : NetWindow, ::testing::WithParamInterface<SilentRow> {
+    // Counts the board's paints.
+    struct CPaints : QObject {
+        int n = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                ++n;
+            return false;
+        }
+    };
+};
+
+} // namespace
+
+TEST_P(SilentPeer, IsWaitedForWhileTheWindowWorks)
+{
+    const SilentRow& row = GetParam();
+    const Row& r = row.at;
+    CModalWatchdog watchdog;
+    CRawPeer peer;
+    Prepare(r.role, peer);
+    CSteps steps(*dlg);
+    Script(r, peer, steps);
+
+    QTimer ticker;
+    int ticks = 0;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+    CPaints paints;
+    QWidget* const board = dlg->BoardWnd();
+    board->installEventFilter(&paints);
+    QStringList linesWhileSilent;
+    QTimer unstick;
+    unstick.setSingleShot(true);
+    QObject::connect(&unstick, &QTimer::timeout, [] {
+        ADD_FAILURE() << "the game did not end";
+        RequestQuit();
+    });
+    steps
+        .Then([&] {
+            linesWhileSilent = Lines();
+            ticker.start(10);
+            paints.n = 0;
+            board->update();
+        })
+        // Some time passes with nothing from the peer: no time-out ends the wait, timers run and
+        // the board repaints.
+        .When([&] { return ticks >= 10 && paints.n > 0; },
+              [&] { dlg->GameMenu()->popup(dlg->mapToGlobal(QPoint(20, 20))); })
+        .When([&] { return dlg->GameMenu()->isVisible(); },
+              [&] {
+                  dlg->GameMenu()->hide();
+                  EXPECT_EQ(Lines(), linesWhileSilent) << "nothing happened while the peer was silent";
+                  EXPECT_TRUE(dlg->IsGameRunning());
+                  unstick.start(5000);
+                  if (row.ending == StopPlaying)
+                      dlg->OnCommand(ID_STOP_PLAYING);
+                  else
+                      dlg->Close(true);
+              });
+    Play(r.role, StartFor(r.step));
+    unstick.stop();
+    ClearQuitRequest();
+    EXPECT_TRUE(steps.Done()) << steps.Left() << " steps left";
+    ASSERT_FALSE(Lines().isEmpty());
+    EXPECT_EQ(Lines().last(), kInterrupted);
+    EXPECT_EQ(Lines().mid(linesWhileSilent.size()), QStringList({kInterrupted})) << Lines().join(" | ").toStdString();
+    EXPECT_FALSE(dlg->IsGameRunning());
+    if (row.ending == ExitQuestion) {
+        EXPECT_TRUE(dlg->IsClosing());
+        EXPECT_EQ(prompt.Texts().last(), "Exit program?");
+    } else {
+        EXPECT_FALSE(dlg->IsClosing());
+    }
+    board->removeEventFilter(&paints);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWait, SilentPeer, ::testing::ValuesIn(SilentRows()),
+                         [](const ::testing::TestParamInfo<SilentRow>& info) { return SilentName(info.param); });
