@@ -62,6 +62,7 @@ enum Fault {
     Kind,     // the message with a kind outside 0..9 (and so no position)
     Square,   // the message with a square off the board or not playable
     Position, // the message with a position that cannot be played on
+    FalseEnd, // instead of its move, a notice of the end where the game goes on; then it closes
     Silent,   // sends nothing and keeps the connection
     Half,     // sends the first bytes of the message and keeps the connection
 };
@@ -82,7 +83,7 @@ struct Row {
 const char* const kRoleNames[] = {"Server", "Client"};
 const char* const kStepNames[] = {"Connect",    "Sync",       "Answer", "Ask", "Move", "Withdraw", "AskBusy",
                                   "AnswerUndo", "AnswerPass", "Pass",   "End", "EndNone"};
-const char* const kFaultNames[] = {"Close", "Cut", "Kind", "Square", "Position", "Silent", "Half"};
+const char* const kFaultNames[] = {"Close", "Cut", "Kind", "Square", "Position", "FalseEnd", "Silent", "Half"};
 
 std::string RowName(const Row& r)
 {
@@ -117,6 +118,8 @@ const Row kRows[] = {
     {Server, Move, Kind, INT_MIN},
     {Server, Move, Square, 9, 1, "OffBoard"},
     {Server, Move, Square, 4, 4, "OnADisc"},
+    {Server, Move, FalseEnd, 0, 0, "GameOver"},
+    {Server, Move, FalseEnd, 1, 0, "NoOneCanMove"},
     {Server, Withdraw, Close},
     {Server, Withdraw, Cut},
     {Server, Withdraw, Kind, 11},
@@ -160,6 +163,8 @@ const Row kRows[] = {
     {Client, Move, Kind, INT_MAX},
     {Client, Move, Square, -1, 3, "OffBoard"},
     {Client, Move, Square, 1, 1, "TurnsNothing"},
+    {Client, Move, FalseEnd, 0, 0, "GameOver"},
+    {Client, Move, FalseEnd, 1, 0, "NoOneCanMove"},
     {Client, Withdraw, Close},
     {Client, Withdraw, Cut},
     {Client, Withdraw, Kind, INT_MIN},
@@ -205,6 +210,7 @@ QByteArray Faulty(const Row& r, const QByteArray& honest)
     QByteArray b = honest;
     switch (r.fault) {
     case Close: return {};
+    case FalseEnd: return r.a == 0 ? Header(wire::GameOver, 3, 3) : Header(wire::NoOneCanMove); // C3 is legal
     case Cut:
     case Half: return honest.left(honest.size() > 7 ? 100 : 4);
     case Silent: return {};
@@ -389,7 +395,7 @@ struct NetWindow : ::testing::Test {
                 const QByteArray bytes = Faulty(r, Honest(r.step, r.role, start));
                 if (!bytes.isEmpty())
                     peer.Send(bytes);
-                if (r.fault == Close || r.fault == Cut)
+                if (r.fault == Close || r.fault == Cut || r.fault == FalseEnd)
                     peer.Close();
                 // A game that goes on after the fault fails the row instead of hanging it.
                 if (r.fault != Silent && r.fault != Half)
@@ -464,7 +470,7 @@ struct NetWindow : ::testing::Test {
         EXPECT_TRUE(newGame->isEnabled());
         EXPECT_FALSE(dlg->FindMenuItem(ID_UNDO_MOVE)->isEnabled());
         // The broken connection is given up: the peer sees it closed.
-        if (r.fault != Close && r.fault != Cut) {
+        if (r.fault != Close && r.fault != Cut && r.fault != FalseEnd) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return peer.closedByOther; }, 5000));
         }
     }
