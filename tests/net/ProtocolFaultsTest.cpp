@@ -1,8 +1,10 @@
 // A peer that goes wrong at one step of a network game, in the real main window, as server and
 // as client: at every step of the exchanges it closes the connection, cuts a message short, sends
-// a kind without a meaning, a square that cannot be played or a position that cannot be played
-// on. Each row checks that the game ends as interrupted with the right line, that the fault
-// changes nothing on the board, and that the next game over a new connection plays normally.
+// a kind without a meaning, a square that cannot be played, a position that cannot be played on
+// or a notice of the end that is not one. Each row checks that the game ends as interrupted with
+// the right line, that the fault changes nothing on the board, and that the next game over a new
+// connection plays normally. A peer that goes silent at one of our waits is waited for while the
+// window works, until the user stops the game or leaves.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -11,15 +13,14 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "app/AppTestSupport.h"
-#include "platform/Pump.h"
 #include "app/MainDialog.h"
 #include "model/LayoutFile.h"
 #include "platform/Profile.h"
+#include "platform/Pump.h"
 #include "render/GdiBoardWnd.h"
 #include "res/Resource.h"
 #include "support/BoardPictures.h"
@@ -262,8 +263,11 @@ QByteArray Honest(Step step, Role role, const Start& start)
     switch (step) {
     case Connect:
     case Sync:
-        if (role == Client)
-            return WithPosition(wire::Sync, start.side, 0, start.board, 0);
+        if (role == Client) {
+            short black = 0, white = 0;
+            start.board.CountDiscs(black, white);
+            return WithPosition(wire::Sync, start.side, black + white - 4, start.board, 0);
+        }
         return Header(ReadyQuery);
     case Answer:
     case AnswerUndo:
