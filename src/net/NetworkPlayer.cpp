@@ -186,6 +186,12 @@ bool CNetworkPlayer::MakeMove()
             return true;
     }
     m_bTurnArrived = false;
+    // A notice of the end that does not hold here would leave our game going on with a peer
+    // that has left.
+    if (IsEndNotice(m_msg.m_nKind) && !EndNoticeHolds()) {
+        OnTransmissionError();
+        throw Interrupted;
+    }
     if (m_msg.m_nKind == MSG_PASS || m_msg.m_nKind == MSG_NO_ONE_CAN_MOVE)
         return false;
     // The peer's side passed last, and so the game ended there: we reach that end ourselves.
@@ -218,6 +224,31 @@ bool CNetworkPlayer::IsPlayable(CCoordinates square) const
     probe.SetView(nullptr);
     probe.ClearMarks(false);
     return probe.IsLegalMove(square, colour);
+}
+
+bool CNetworkPlayer::EndNoticeHolds() const
+{
+    CBoard probe = owner->Board();
+    probe.SetView(nullptr);
+    probe.ClearMarks(false);
+    // Our game ends where the peer's did: no one can move after our pass; or, after the peer's
+    // final move (or its pass, sent as (0,0)), a colour has no disc or the moves are used up.
+    if (m_msg.m_nKind == MSG_NO_ONE_CAN_MOVE)
+        return probe.CountMoves(colour) == 0 && probe.CountMoves(3 - colour) == 0;
+    if (m_msg.m_move == CCoordinates(0, 0)) {
+        if (probe.CountMoves(colour) > 0)
+            return false;
+    } else {
+        if (!IsPlayable(m_msg.m_move))
+            return false;
+        probe.SetCell(m_msg.m_move, colour);
+        probe.Flip(m_msg.m_move, colour, FLIP_APPLY);
+        if (m_pMainDialog->GetMoveCount() + 1 >= 60)
+            return true;
+    }
+    short black = 0, white = 0;
+    probe.CountDiscs(black, white);
+    return black == 0 || white == 0;
 }
 
 bool CNetworkPlayer::WaitReady()

@@ -60,6 +60,8 @@ private:
     void ApplySync(short& sideToMove);
     // Whether the square the peer sent can be played by its colour on our board.
     bool IsPlayable(CCoordinates square) const;
+    // Whether the end of the game the peer announced in m_msg is the end on our board too.
+    bool EndNoticeHolds() const;
     void Log(unsigned id);
 
     bool m_bWaiting = false; // MakeMove waits for the peer's turn

@@ -178,8 +178,15 @@ void CGameController::StopPlaying()
     m_bInterrupt = true;
     if (!IsGameRunning())
         return;
-    if (CPlayer* const player = CurrentPlayer())
-        player->Abort();
+    CPlayer* const current = CurrentPlayer();
+    if (current)
+        current->Abort();
+    // The network player also waits off its turn, for the peer's answer before our withdrawal;
+    // a peer that never answers must not keep the game from stopping.
+    if (m_pNetPlayer)
+        for (const auto& player : m_pPlayers)
+            if (player && player.get() != current)
+                player->Abort();
 }
 
 void CGameController::UndoMove()

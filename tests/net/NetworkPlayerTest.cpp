@@ -641,6 +641,12 @@ TEST_F(NetGame, ThePeerEndsTheGame)
          false, Header(wire::GameOver, 5, 4),
          {"White is thinking...", "1. White at E4.", "The end of the game. White won ( Black: 0, White: 5)."},
          {Sync}},
+        // Both colours keep discs: the 60th move is the end.
+        {"a final move that is the 60th",
+         Picture({"XXXXXXXX", "XXXXXXXX", "XXXXXXXX", "XXXXXXXX", "XXXXXXXX", "XXXXXXXX", "XXXXXXXX", "OXXXXXX."}), 1,
+         false, Header(wire::GameOver, 8, 8),
+         {"White is thinking...", "60. White at H8.", "The end of the game. Black won ( Black: 56, White: 8)."},
+         {Sync}},
         // White has no disc, so it passes and the game is over there: (0,0) says so.
         {"a pass that ends the game",
          Picture({"XX......", "XX......", "X.......", "........", "........", "........", "........", "........"}), 1,
