@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QDir>
@@ -527,25 +528,55 @@ TEST_F(MainDialogTest, CommandLineFileIsPlayedOnceTheWindowShows)
     EXPECT_EQ(dlg->WhoBegins(), 1);
 }
 
-TEST_F(MainDialogTest, ForeignCommandLineFileLeavesTheWindowIdle)
+// A start-up file that is refused leaves the window idle, is tried once, and says why in one
+// log line; a pipe or a folder is refused without being opened (a pipe nobody writes to would
+// hang the window in open()).
+struct RefusedStartupFile {
+    const char* name;
+    const char* line; // %1 is the file's path
+};
+void PrintTo(const RefusedStartupFile& c, std::ostream* os)
 {
-    const QString path = dir.filePath("junk.lts");
-    ASSERT_TRUE(WriteAll(path, "Tex not a layout"));
+    *os << c.name;
+}
+
+class MainDialogStartupFileTest : public MainDialogTest, public ::testing::WithParamInterface<RefusedStartupFile> {};
+
+TEST_P(MainDialogStartupFileTest, IsRefusedOnceWithOneLogLine)
+{
+    const QString path = dir.filePath(GetParam().name);
+    const QString name = GetParam().name;
+    if (name == "junk.lts")
+        ASSERT_TRUE(WriteAll(path, "Tex not a layout"));
+    else if (name == "pipe.lts")
+        ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (name == "folder.lts")
+        ASSERT_TRUE(QDir(dir.path()).mkdir(name));
     dlg->m_strFileToOpen = path;
     Open();
-    QTest::qWait(100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dlg->LogList()->count() > 0; }, 5000));
+    QTest::qWait(50);
     EXPECT_FALSE(dlg->IsInGame());
     EXPECT_FALSE(dlg->IsGameRunning());
     EXPECT_TRUE(dlg->m_strFileToOpen.isEmpty()) << "tried once";
     EXPECT_TRUE(prompt.asked.empty());
-    EXPECT_EQ(dlg->LogList()->count(), 0);
+    EXPECT_EQ(Lines(), QStringList{QString::fromUtf8(GetParam().line).arg(path)});
 
     // Hiding and showing the window again does not retry it.
     dlg->hide();
     dlg->show();
     QTest::qWait(50);
     EXPECT_FALSE(dlg->IsInGame());
+    EXPECT_EQ(dlg->LogList()->count(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MainDialogStartupFileTest,
+    ::testing::Values(RefusedStartupFile{"junk.lts", "The file %1 is not a layout file and was not played."},
+                      RefusedStartupFile{"missing.lts", "The layout file %1 was not opened: No such file or directory."},
+                      RefusedStartupFile{"pipe.lts", "The layout file %1 was not opened: not a regular file."},
+                      RefusedStartupFile{"folder.lts", "The layout file %1 was not opened: Is a directory."}),
+    [](const auto& info) { return QString(info.param.name).section('.', 0, 0).toStdString(); });
 
 TEST_F(MainDialogTest, BoardIsTrimmedToWholeCellsAndTheWindowToTheLog)
 {
