@@ -1,0 +1,84 @@
+#pragma once
+
+// For tests that run their statement in a child process of their own (a death test in the
+// "threadsafe" style re-runs the test binary): limits and rights that must not reach the other
+// tests.
+
+#include <cstdio>
+#include <string>
+
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+// Root may write in any folder and read any file; a test of what a user meets without those
+// rights drops them for this process. True when the process now has only a user's rights.
+inline bool DropFileAccessOverride()
+{
+    if (geteuid() != 0)
+        return true;
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2]{};
+    if (syscall(SYS_capget, &header, data) != 0)
+        return false;
+    for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+        const unsigned bit = 1u << (cap % 32);
+        data[cap / 32].effective &= ~bit;
+        data[cap / 32].permitted &= ~bit;
+        data[cap / 32].inheritable &= ~bit;
+    }
+    return syscall(SYS_capset, &header, data) == 0;
+}
+
+// Writes beyond this many bytes fail for this process from now on (ulimit -f).
+inline bool LimitFileSize(rlim_t bytes)
+{
+    struct rlimit limit {};
+    if (getrlimit(RLIMIT_FSIZE, &limit) != 0)
+        return false;
+    limit.rlim_cur = bytes;
+    return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+// Collects what went wrong in the child; the child's exit code and standard error carry it to
+// the test in the parent.
+// The messages wait for the end: under a file size limit standard error may not take them.
+struct CChildChecks {
+    int failures = 0;
+    std::string messages;
+    void Check(bool ok, const std::string& what)
+    {
+        if (!ok) {
+            ++failures;
+            messages += "child: " + what + "\n";
+        }
+    }
+    [[noreturn]] void Exit()
+    {
+        struct rlimit limit {};
+        if (getrlimit(RLIMIT_FSIZE, &limit) == 0) {
+            limit.rlim_cur = limit.rlim_max;
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        std::fputs(messages.c_str(), stderr);
+        std::fflush(stderr);
+        std::_Exit(failures == 0 ? 0 : 1);
+    }
+};
+
+// Runs body in a child process; the test fails with the child's messages if any check failed
+// or the child was killed (by SIGXFSZ, say).
+#define EXPECT_IN_CHILD(body)                                                                                      \
+    do {                                                                                                           \
+        GTEST_FLAG_SET(death_test_style, "threadsafe");                                                            \
+        EXPECT_EXIT(                                                                                               \
+            {                                                                                                      \
+                CChildChecks child;                                                                                \
+                body(child);                                                                                       \
+                child.Exit();                                                                                      \
+            },                                                                                                     \
+            ::testing::ExitedWithCode(0), "");                                                                     \
+    } while (0)
