@@ -20,10 +20,12 @@
 #include <QTest>
 
 #include "AppTestSupport.h"
+#include "support/ChildProcess.h"
 #include "app/GraphicModeDialog.h"
 #include "app/MainDialog.h"
 #include "model/LayoutFile.h"
 #include "platform/DialogUnits.h"
+#include "platform/ProcessSetup.h"
 #include "platform/Profile.h"
 #include "render/GdiBoardWnd.h"
 #include "render/LogListBox.h"
@@ -414,6 +416,8 @@ TEST_F(MainDialogTest, SaveLayoutDuringAGameStoresTheSideToMove)
     EXPECT_EQ(bytes, Layout(expected, 1));
 }
 
+// Under a file size limit (ulimit -f) the program's own start-up set-up turns the signal that
+// would end it into a write error: Save Layout says so and the old file stays.
 TEST_F(MainDialogTest, AFailedSaveKeepsTheOldFileAndSaysSo)
 {
     Open();
@@ -421,27 +425,64 @@ TEST_F(MainDialogTest, AFailedSaveKeepsTheOldFileAndSaysSo)
     const QByteArray old = "an older layout that must survive";
     ASSERT_TRUE(WriteAll(path, old));
 
-    // Writes beyond 16 bytes fail (EFBIG) for this process while the limit holds.
-    struct rlimit saved {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 16;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool ok = dlg->SaveLayout(path);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
-
-    EXPECT_FALSE(ok);
-    EXPECT_EQ(ReadAll(path), old);
-    ASSERT_EQ(prompt.asked.size(), 1u);
-    EXPECT_EQ(prompt.asked[0].first, "Failed to save the layout.");
-    EXPECT_EQ(prompt.asked[0].second & 0xF0, unsigned(MB_ICONHAND));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"keep.lts"})) << "no temporary file left";
+    auto body = [&](CChildChecks& child) {
+        ProcessSetup::IgnoreFileSizeSignal();
+        child.Check(LimitFileSize(16), "setting the file size limit");
+        bool played = false;
+        // Saved during a game, which goes on afterwards.
+        When(HumanWaits(0), [&] {
+            Click("D3");
+            When(HumanWaits(1), [&] {
+                child.Check(!dlg->SaveLayout(path), "the save reported success");
+                Click("C3");
+                When(HumanWaits(0), [&] {
+                    played = true;
+                    dlg->OnCommand(ID_STOP_PLAYING);
+                });
+            });
+        });
+        dlg->OnCommand(ID_NEW_GAME);
+        child.Check(played, "the game did not go on after the failed save");
+        child.Check(ReadAll(path) == old, "the old file changed");
+        child.Check(prompt.Texts() == QStringList{"Failed to save the layout."}, "no failure message");
+        child.Check(prompt.asked.size() == 1 && (prompt.asked[0].second & 0xF0) == unsigned(MB_ICONHAND),
+                    "not the stop icon");
+        child.Check(QDir(dir.path()).entryList(QDir::Files) == QStringList{"keep.lts"}, "a temporary file was left");
+    };
+    EXPECT_IN_CHILD(body);
 
     // A folder that does not exist fails the same way.
     EXPECT_FALSE(dlg->SaveLayout(dir.filePath("missing/x.lts")));
-    EXPECT_EQ(prompt.asked.size(), 2u);
+    EXPECT_EQ(prompt.Texts(), QStringList{"Failed to save the layout."});
+}
+
+// The same limit at the exit: the settings cannot be stored, the user is told once, the old
+// settings file stays as it was and the program ends normally.
+TEST_F(MainDialogTest, SettingsThatCannotBeStoredAtTheExitAreToldAndTheOldFileStays)
+{
+    ASSERT_TRUE(Profile::Flush());
+    const QByteArray old = ReadAll(Profile::StorePath());
+    ASSERT_GT(old.size(), 16);
+    Open();
+    dlg->PlayersSettings().m_nBlackLevel = 7;
+
+    auto body = [&](CChildChecks& child) {
+        ProcessSetup::IgnoreFileSizeSignal();
+        child.Check(LimitFileSize(16), "setting the file size limit");
+        prompt.answers = {IDYES};
+        dlg->Close(true);
+        const QStringList texts = prompt.Texts();
+        child.Check(texts.size() == 2 && texts[0] == "Exit program?", "not the exit question, then one message");
+        child.Check(texts.size() == 2 && texts[1].startsWith("The settings could not be saved in " +
+                                                              Profile::StorePath() + ": "),
+                    "the message: " + texts.value(1).toStdString());
+        child.Check(dlg->result() == int(IDOK), "the dialog did not end");
+        child.Check(ReadAll(Profile::StorePath()) == old, "the old settings file changed");
+        child.Check(QDir(QFileInfo(Profile::StorePath()).path()).entryList(QDir::Files) ==
+                        QStringList{"Tessaro.conf"},
+                    "a temporary file was left");
+    };
+    EXPECT_IN_CHILD(body);
 }
 
 TEST_F(MainDialogTest, PlayLayoutWithAForeignFileStartsANewGame)
