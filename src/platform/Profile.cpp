@@ -1,6 +1,8 @@
 #include "platform/Profile.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <map>
 #include <optional>
@@ -12,6 +14,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+
+#include <unistd.h>
 
 namespace {
 
@@ -109,6 +113,11 @@ bool WriteFile(const QString& storePath, const std::map<QString, QVariant>& valu
     const QFileInfo link(storePath);
     const QString path = link.isSymLink() ? link.symLinkTarget() : storePath;
     const QFileInfo target(path);
+    // A file the user made read-only keeps its settings: it is not replaced behind their back.
+    if (target.exists() && ::access(QFile::encodeName(path).constData(), W_OK) != 0) {
+        problem = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
     if (!QDir().mkpath(target.absolutePath())) {
         problem = QStringLiteral("the folder %1 cannot be made").arg(target.absolutePath());
         return false;
