@@ -485,6 +485,34 @@ TEST_F(MainDialogTest, SettingsThatCannotBeStoredAtTheExitAreToldAndTheOldFileSt
     EXPECT_IN_CHILD(body);
 }
 
+// A pipe picked in the file dialog is refused without being opened (nobody writes to it: the
+// window would hang in open()), with a message; Play Layout then starts a new game as for any
+// file that does not load, Edit Layout Saved does nothing more.
+TEST_F(MainDialogTest, APipeChosenAsALayoutIsRefusedWithAMessage)
+{
+    Open();
+    const QString path = dir.filePath("pipe.lts");
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    const QString message = "The layout file " + path + " was not opened: not a regular file.";
+
+    bool newGame = false;
+    AnswerFileDialog(path, nullptr, dlg.get());
+    When(HumanWaits(0), [&] {
+        newGame = dlg->GetMoveCount() == 0;
+        dlg->OnCommand(ID_STOP_PLAYING);
+    });
+    dlg->OnCommand(ID_PLAY_LAYOUT);
+    EXPECT_TRUE(newGame);
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].first, message);
+    EXPECT_EQ(prompt.asked[0].second & 0xF0, unsigned(MB_ICONHAND));
+
+    AnswerFileDialog(path, nullptr, dlg.get());
+    dlg->OnCommand(ID_EDIT_LAYOUT_SAVED);
+    EXPECT_FALSE(dlg->IsEditing());
+    EXPECT_EQ(prompt.Texts(), QStringList({message, message}));
+}
+
 TEST_F(MainDialogTest, PlayLayoutWithAForeignFileStartsANewGame)
 {
     Open();
