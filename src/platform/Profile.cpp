@@ -92,8 +92,21 @@ QString Key(const QString& section, const QString& entry, bool write = false)
     return section + QLatin1Char('/') + entry;
 }
 
+#ifdef Q_OS_WIN
+// On Windows the store is the registry key, written value by value.
+QSettings& Native()
+{
+    static QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kestrin Software"),
+                              QStringLiteral("Tessaro"));
+    return settings;
+}
+#endif
+
 QVariant Value(const QString& key)
 {
+#ifdef Q_OS_WIN
+    return Native().value(key);
+#endif
     const auto& values = Store().values;
     const auto it = values.find(key);
     return it == values.end() ? QVariant() : it->second;
@@ -101,6 +114,10 @@ QVariant Value(const QString& key)
 
 void SetValue(const QString& key, const QVariant& value)
 {
+#ifdef Q_OS_WIN
+    Native().setValue(key, value);
+    return;
+#endif
     Store().values[key] = value;
     Store().changes[key] = value;
 }
@@ -248,6 +265,11 @@ bool WriteProfileBinary(const QString& section, const QString& entry, const QByt
 
 void RemoveAll()
 {
+#ifdef Q_OS_WIN
+    Native().clear();
+    Native().sync();
+    return;
+#endif
     CStore& store = Store();
     store.values.clear();
     store.changes.clear();
@@ -258,11 +280,22 @@ void RemoveAll()
 
 QString StorePath()
 {
+#ifdef Q_OS_WIN
+    return Native().fileName();
+#endif
     return Store().path;
 }
 
 bool Flush(QString* problem)
 {
+#ifdef Q_OS_WIN
+    Native().sync();
+    if (Native().status() == QSettings::NoError)
+        return true;
+    if (problem)
+        *problem = QStringLiteral("the registry key cannot be written");
+    return false;
+#endif
     CStore& store = Store();
     if (store.changes.empty())
         return true;

@@ -6,8 +6,9 @@
 #include <QString>
 
 // Per-user settings by section and value name, in the spirit of the application profile: the
-// INI file QSettings keeps for "Kestrin Software"/"Tessaro", one group per section. Values are
-// read once and written by Flush only, which never leaves a damaged or cut-short file behind.
+// INI file QSettings keeps for "Kestrin Software"/"Tessaro", one group per section (the registry
+// key on Windows). Values are read once and written by Flush only, which never leaves a damaged
+// or cut-short file behind.
 namespace Profile {
 
 // A stored integer as its text: false for anything but a whole number. A number beyond the
