@@ -268,6 +268,9 @@ void CMainDialog::OnInitDialog()
     m_playersSettings.Exchange(true);
     m_networkSettings.Exchange(true);
     m_pBoardWnd->ExchangeAppearance(true);
+    // Otherwise the defaults (and the first-start question) would come without a word why.
+    if (!Profile::ReadProblem().isEmpty())
+        LogLine(FormatString(IDS_SETTINGS_NOT_READ, Profile::StorePath(), Profile::ReadProblem()));
 
     m_pBoardWnd->InitView();
     // A view that keeps to whole cells narrows the window; what is left is the smallest size.

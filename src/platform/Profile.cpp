@@ -47,7 +47,7 @@ bool ReadFile(const QString& path, std::map<QString, QVariant>& out, QString& pr
     if (!info.exists() && !info.isSymLink())
         return true;
     if (!info.isFile()) {
-        problem = QStringLiteral("not a regular file");
+        problem = info.isDir() ? QString::fromLocal8Bit(std::strerror(EISDIR)) : QStringLiteral("not a regular file");
         return false;
     }
     QFile probe(path);

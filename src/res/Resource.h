@@ -97,6 +97,7 @@ enum : unsigned {
     IDS_STARTUP_FILE_NOT_LAYOUT = 57641,
     IDS_SETTINGS_NOT_STORED = 57642,
     IDS_UNKNOWN_PLAYER_KIND = 57643,
+    IDS_SETTINGS_NOT_READ = 57644,
 };
 
 // Command ids of the menus.

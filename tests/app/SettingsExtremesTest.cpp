@@ -8,6 +8,9 @@
 #include <memory>
 #include <vector>
 
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTest>
 
 #include "AppTestSupport.h"
@@ -16,6 +19,7 @@
 #include "engine/Search.h"
 #include "platform/Profile.h"
 #include "res/Resource.h"
+#include "support/ChildProcess.h"
 
 namespace {
 
@@ -230,4 +234,52 @@ TEST(SettingsExtremes, AGLModeThatIsNoNumberAsksAgain)
     EXPECT_TRUE(asked);
     EXPECT_FALSE(dlg.m_bOpenGL) << "GDI is preselected";
     Profile::RemoveAll();
+}
+
+// A folder where the settings file should be: the program starts with its defaults (asking for
+// the board view), says once why, plays, and at the exit says once that nothing could be
+// stored; the folder stays as it was.
+TEST(SettingsExtremes, AFolderInPlaceOfTheSettingsFileIsToldAndLeftAlone)
+{
+    const QString store =
+        QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Kestrin Software/Tessaro.conf";
+    auto body = [&](CChildChecks& child) {
+        // In the child, before its store reads anything.
+        QDir().mkpath(store + "/inside");
+        CScriptedPrompt prompt;
+        bool asked = false;
+        OnNextModal([&](QWidget* w) {
+            asked = w && QString(w->metaObject()->className()) == "CGraphicModeDialog";
+            if (auto* d = qobject_cast<QDialog*>(w))
+                d->accept();
+        });
+        CMainDialog dlg;
+        child.Check(dlg.Create(), "the window was refused");
+        child.Check(asked, "the board view was not asked for");
+        dlg.OnInitDialog();
+        dlg.show();
+        QApplication::processEvents();
+        const QString told = "The settings in " + store +
+                             " could not be read (Is a directory). The program starts with its defaults and leaves "
+                             "that file as it is.";
+        child.Check(LogLines(dlg) == QStringList{told}, "log: " + LogLines(dlg).join(" | ").toStdString());
+        dlg.PlayersSettings().m_nWhiteKind = KIND_HUMAN;
+        bool played = false;
+        PollUntil([&] { return dlg.IsGameRunning() && dlg.AcceptsClick(); },
+                  [&](bool ready) {
+                      played = ready;
+                      dlg.StopPlaying();
+                  });
+        dlg.OnCommand(ID_NEW_GAME);
+        child.Check(played, "no game was played");
+        prompt.answers = {IDYES};
+        dlg.Close(true);
+        const QStringList texts = prompt.Texts();
+        child.Check(texts.size() == 2 && texts[1] == "The settings could not be saved in " + store +
+                                                         ": Is a directory. The next start uses the settings that "
+                                                         "were there before.",
+                    "messages: " + texts.join(" | ").toStdString());
+        child.Check(QFileInfo(store + "/inside").isDir(), "the folder changed");
+    };
+    EXPECT_IN_CHILD(body);
 }
