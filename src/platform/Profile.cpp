@@ -182,8 +182,10 @@ bool WriteFile(const QString& storePath, const std::map<QString, QVariant>& valu
         cleanUp();
         return false;
     }
-    if (target.exists())
-        QFile::setPermissions(checked, target.permissions());
+    // The old file's permissions stay; a new one gets what the store has always given it.
+    QFile::setPermissions(checked, target.exists() ? target.permissions()
+                                                   : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                         QFile::ReadOther);
     if (std::rename(QFile::encodeName(checked).constData(), QFile::encodeName(path).constData()) != 0) {
         problem = QStringLiteral("the file cannot be replaced");
         cleanUp();
