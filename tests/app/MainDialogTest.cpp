@@ -426,6 +426,7 @@ TEST_F(MainDialogTest, AFailedSaveKeepsTheOldFileAndSaysSo)
     ASSERT_TRUE(WriteAll(path, old));
 
     auto body = [&](CChildChecks& child) {
+        child.RemoveOnExit(dir.path().toStdString());
         ProcessSetup::IgnoreFileSizeSignal();
         child.Check(LimitFileSize(16), "setting the file size limit");
         bool played = false;
@@ -467,6 +468,7 @@ TEST_F(MainDialogTest, SettingsThatCannotBeStoredAtTheExitAreToldAndTheOldFileSt
     dlg->PlayersSettings().m_nBlackLevel = 7;
 
     auto body = [&](CChildChecks& child) {
+        child.RemoveOnExit(dir.path().toStdString());
         ProcessSetup::IgnoreFileSizeSignal();
         child.Check(LimitFileSize(16), "setting the file size limit");
         prompt.answers = {IDYES};

@@ -97,6 +97,7 @@ TEST(File, InAFolderThatMayNotBeWrittenAnExistingFileIsWrittenInPlace)
     ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 0555), 0);
 
     auto body = [&](CChildChecks& child) {
+        child.RemoveOnExit(dir.path().toStdString());
         child.Check(DropFileAccessOverride(), "dropping root's file rights");
         bool inPlace = false;
         child.Check(Save(writable, fresh, &inPlace) == CFileException::none, "the writable file was not saved");
@@ -127,6 +128,7 @@ TEST(File, BeyondTheFileSizeLimitTheOldFileStays)
     const QByteArray old = "an older layout";
     ASSERT_TRUE(WriteAll(path, old));
     auto body = [&](CChildChecks& child) {
+        child.RemoveOnExit(dir.path().toStdString());
         ProcessSetup::IgnoreFileSizeSignal();
         child.Check(LimitFileSize(16), "setting the file size limit");
         child.Check(Save(path, QByteArray(69, 'n')) != CFileException::none, "the write did not fail");

@@ -5,7 +5,11 @@
 // tests.
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include <linux/capability.h>
 #include <sys/resource.h>
@@ -45,10 +49,28 @@ inline bool LimitFileSize(rlim_t bytes)
 
 // Collects what went wrong in the child; the child's exit code and standard error carry it to
 // the test in the parent.
+// Removes a folder the child made, folders it locked included (the child ends without running
+// destructors, so nothing else would).
+inline void RemoveChildFolder(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    std::error_code e;
+    if (path.empty() || !fs::is_directory(path, e))
+        return;
+    fs::permissions(path, fs::perms::owner_all, fs::perm_options::add, e);
+    for (auto it = fs::recursive_directory_iterator(path, e); !e && it != fs::recursive_directory_iterator();
+         it.increment(e))
+        if (it->is_directory(e))
+            fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, e);
+    fs::remove_all(path, e);
+}
+
 // The messages wait for the end: under a file size limit standard error may not take them.
 struct CChildChecks {
     int failures = 0;
     std::string messages;
+    std::vector<std::string> folders; // removed at the end, with the child's own test home
+    void RemoveOnExit(const std::string& folder) { folders.push_back(folder); }
     void Check(bool ok, const std::string& what)
     {
         if (!ok) {
@@ -65,6 +87,10 @@ struct CChildChecks {
         }
         std::fputs(messages.c_str(), stderr);
         std::fflush(stderr);
+        if (const char* home = std::getenv("TESSARO_TEST_HOME"))
+            folders.push_back(home);
+        for (const std::string& f : folders)
+            RemoveChildFolder(f);
         std::_Exit(failures == 0 ? 0 : 1);
     }
 };
