@@ -5,9 +5,13 @@
 #include <cstring>
 #include <iostream>
 
+#ifdef _WIN32
+#include <fstream>
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include "model/LayoutFile.h"
 
@@ -29,8 +33,21 @@ int UsageError(const CliCommand& command, const std::string& message)
     return kExitUsage;
 }
 
-bool LoadLayoutForCli(const std::string& path, CBoard& board, int& colourToMove)
+namespace {
+
+// Up to count bytes of a layout file; false (after the message) when it cannot be read.
+bool ReadLayoutBytes(const std::string& path, std::vector<std::uint8_t>& bytes)
 {
+#ifdef _WIN32
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        std::cerr << "cannot open " << path << ": " << std::strerror(errno) << "\n";
+        return false;
+    }
+    in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return true;
+#else
     // Opened without waiting and looked at first: a pipe or a device is refused before a read
     // could block, and a folder is named as one rather than read as an empty file.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -45,9 +62,6 @@ bool LoadLayoutForCli(const std::string& path, CBoard& board, int& colourToMove)
         std::cerr << path << ": not a layout file (" << (dir ? std::strerror(EISDIR) : "not a regular file") << ")\n";
         return false;
     }
-    // One byte more than a layout is enough to tell a wrong size; a huge input is never read
-    // whole.
-    std::vector<std::uint8_t> bytes(LayoutFile::Size + 1);
     std::size_t got = 0;
     while (got < bytes.size()) {
         const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
@@ -65,6 +79,19 @@ bool LoadLayoutForCli(const std::string& path, CBoard& board, int& colourToMove)
     }
     ::close(fd);
     bytes.resize(got);
+    return true;
+#endif
+}
+
+} // namespace
+
+bool LoadLayoutForCli(const std::string& path, CBoard& board, int& colourToMove)
+{
+    // One byte more than a layout is enough to tell a wrong size; a huge input is never read
+    // whole.
+    std::vector<std::uint8_t> bytes(LayoutFile::Size + 1);
+    if (!ReadLayoutBytes(path, bytes))
+        return false;
     if (bytes.size() > LayoutFile::Size) {
         std::cerr << path << ": not a layout file (more than " << LayoutFile::Size << " bytes)\n";
         return false;

@@ -7,9 +7,11 @@
 #include <cerrno>
 #include <cstring>
 
+#ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -68,6 +70,7 @@ bool CFile::Open(const QString& path, OpenFlags flags, CFileException* error)
     Abort();
     m_path = path;
     if (flags == modeRead) {
+#ifdef Q_OS_UNIX
         // Opened without waiting, and looked at before it is read: a pipe or a device would
         // otherwise block the program in open() or read() for as long as nobody writes to it.
         const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -96,6 +99,23 @@ bool CFile::Open(const QString& path, OpenFlags flags, CFileException* error)
         }
         m_read = std::move(f);
         return true;
+#else
+        const QFileInfo info(path);
+        if (info.exists() && !info.isFile()) {
+            if (error)
+                *error = CFileException(CFileException::notRegularFile, path, NotRegularReason(info));
+            return false;
+        }
+        auto f = std::make_unique<QFile>(path);
+        if (!f->open(QIODevice::ReadOnly)) {
+            if (error)
+                *error = CFileException(f->exists() ? CauseOf(f->error()) : CFileException::fileNotFound, path,
+                                        f->errorString());
+            return false;
+        }
+        m_read = std::move(f);
+        return true;
+#endif
     }
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) {

@@ -15,7 +15,9 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#ifdef Q_OS_UNIX
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -131,10 +133,17 @@ bool WriteFile(const QString& storePath, const std::map<QString, QVariant>& valu
     const QString path = link.isSymLink() ? link.symLinkTarget() : storePath;
     const QFileInfo target(path);
     // A file the user made read-only keeps its settings: it is not replaced behind their back.
+#ifdef Q_OS_UNIX
     if (target.exists() && ::access(QFile::encodeName(path).constData(), W_OK) != 0) {
         problem = QString::fromLocal8Bit(std::strerror(errno));
         return false;
     }
+#else
+    if (target.exists() && !target.isWritable()) {
+        problem = QString::fromLocal8Bit(std::strerror(EACCES));
+        return false;
+    }
+#endif
     if (!QDir().mkpath(target.absolutePath())) {
         problem = QStringLiteral("the folder %1 cannot be made").arg(target.absolutePath());
         return false;
