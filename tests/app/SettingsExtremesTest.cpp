@@ -181,14 +181,19 @@ TEST(SettingsExtremes, TheWindowStartsPlaysAndExits)
 
         // A game: stopped once the first human waits (after the computer's move, if one plays
         // Black); a refused start ends by itself.
-        bool waited = false;
-        PollUntil([&] { return dlg->IsGameRunning() && dlg->AcceptsClick(); },
+        bool waited = false, over = false, polled = false;
+        PollUntil([&] { return over || (dlg->IsGameRunning() && dlg->AcceptsClick()); },
                   [&](bool ready) {
-                      waited = ready;
+                      polled = true;
+                      if (over || !ready)
+                          return;
+                      waited = true;
                       dlg->StopPlaying();
                   },
                   20000);
         dlg->OnCommand(ID_NEW_GAME);
+        over = true;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return polled; }, 5000)) << "the poll outlives the case";
         EXPECT_FALSE(dlg->IsInGame());
         QStringList log = LogLines(*dlg);
         if (waited)
