@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QScreen>
 #include <QTest>
 
 #include "AppTestSupport.h"
@@ -143,6 +144,14 @@ TEST(SettingsExtremes, TheWindowStartsPlaysAndExits)
              EXPECT_EQ(Colour(d, 8), DefaultColour(d, 8));
              EXPECT_EQ(Colour(d, 2), 3u);
              EXPECT_EQ(Colour(d, 9), 10u);
+         },
+         {"Black is thinking...", "The game has started."}},
+        {"a window size of 4294967295 steps fits the screen",
+         {{"Appearance/WindowSteps", "4294967295"}},
+         [](CMainDialog& d) {
+             const QRect free = d.screen()->availableGeometry();
+             EXPECT_LE(d.width(), free.width());
+             EXPECT_LE(d.height(), free.height());
          },
          {"Black is thinking...", "The game has started."}},
         {"port 0",
