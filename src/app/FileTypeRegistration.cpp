@@ -61,7 +61,15 @@ bool WriteIfChanged(const QString& path, const QByteArray& content, bool& change
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size() || !f.commit())
+    if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size())
+        return false;
+    // commit() alone would put a cut-short file in place when its last flush fails (a full
+    // disk, a file size limit): an empty desktop entry or icon instead of the old one.
+    if (!f.flush() || f.error() != QFileDevice::NoError) {
+        f.cancelWriting();
+        return false;
+    }
+    if (!f.commit())
         return false;
     changed = true;
     return true;

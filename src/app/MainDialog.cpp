@@ -1,6 +1,7 @@
 #include "app/MainDialog.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
@@ -267,6 +268,9 @@ void CMainDialog::OnInitDialog()
     m_playersSettings.Exchange(true);
     m_networkSettings.Exchange(true);
     m_pBoardWnd->ExchangeAppearance(true);
+    // Otherwise the defaults (and the first-start question) would come without a word why.
+    if (!Profile::ReadProblem().isEmpty())
+        LogLine(FormatString(IDS_SETTINGS_NOT_READ, Profile::StorePath(), Profile::ReadProblem()));
 
     m_pBoardWnd->InitView();
     // A view that keeps to whole cells narrows the window; what is left is the smallest size.
@@ -443,12 +447,16 @@ void CMainDialog::OnEditLayoutSaved()
         return;
     // The side read is the one to begin; the game's own side to move stays.
     const short remembered = m_nSideToMove;
-    const bool ok = LoadLayout(path);
+    CFileException error(CFileException::none);
+    const bool ok = LoadLayout(path, &error);
     if (ok)
         m_nWhoBegins = m_nSideToMove;
     m_nSideToMove = remembered;
-    if (!ok)
+    if (!ok) {
+        if (error.m_cause == CFileException::notRegularFile)
+            TellLayoutRefused(error);
         return;
+    }
     RepaintMainWindow();
     EnterEditing();
 }
@@ -706,7 +714,8 @@ bool CMainDialog::AskLayoutFile(QString& path, bool save)
 bool CMainDialog::SaveLayout(const QString& path)
 {
     // The file is written beside its target and replaces it only when complete, so a failed
-    // save leaves what was there.
+    // save leaves what was there; in a folder the user may not write in, an existing file is
+    // written in place and counts as saved only when all of it arrived.
     CFile file;
     try {
         CFileException error(CFileException::none);
@@ -746,12 +755,25 @@ void CMainDialog::ContinueModal()
     if (m_strFileToOpen.isEmpty() || !isVisible())
         return;
     const QString path = m_strFileToOpen;
-    const bool ok = LoadLayout(path);
+    CFileException error(CFileException::none);
+    const bool ok = LoadLayout(path, &error);
     m_strFileToOpen.clear(); // tried once, whatever came of it
     if (ok) {
         m_nWhoBegins = m_nSideToMove;
         QCoreApplication::postEvent(this, new QEvent(WM_PLAY_STARTUP_FILE));
+        return;
     }
+    TellStartupFileRefused(error);
+}
+
+void CMainDialog::TellStartupFileRefused(const CFileException& error)
+{
+    // The window stays idle; one line in the log (and on the terminal, if there is one) says why.
+    const QString line = error.m_cause == CFileException::badFormat
+                             ? FormatString(IDS_STARTUP_FILE_NOT_LAYOUT, error.m_strFileName)
+                             : FormatString(IDS_LAYOUT_REFUSED, error.m_strFileName, error.m_strReason);
+    LogLine(line);
+    std::fprintf(stderr, "tessaro: %s\n", qPrintable(line));
 }
 
 bool CMainDialog::event(QEvent* event)
@@ -802,7 +824,12 @@ void CMainDialog::Close(bool ask)
         m_pBoardWnd->ExchangeAppearance(false);
     SaveWindowSettings();
     Profile::WriteProfileInt(AppearanceSection(), QStringLiteral("GLMode"), m_bOpenGL ? 1 : 0);
-    Profile::Flush();
+    // Said once, here: otherwise the first-start question would come back at every start
+    // without a word why.
+    QString problem;
+    if (!Profile::Flush(&problem))
+        AfxMessageBox(FormatString(IDS_SETTINGS_NOT_STORED, Profile::StorePath(), problem),
+                      MB_OK | MB_ICONEXCLAMATION, this);
     m_bEnded = true;
     QDialog::done(IDOK);
 }

@@ -193,6 +193,7 @@ private:
     void CreateBoardWnd();
     void TrimBoard();
     void ContinueModal();
+    void TellStartupFileRefused(const CFileException& error);
     void CloseGLWaitDialog();
 
     // The menu bar's own entries.

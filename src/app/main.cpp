@@ -4,10 +4,13 @@
 #include <QSurfaceFormat>
 
 #include "app/GameApp.h"
+#include "platform/ProcessSetup.h"
 #include "render/GLBoardWnd.h"
 
 int main(int argc, char** argv)
 {
+    ProcessSetup::IgnoreFileSizeSignal();
+
     // Help and the version are answered before anything of the window system starts, so that
     // they work without a display and write nothing.
     QStringList arguments;

@@ -182,9 +182,15 @@ void CBoardWnd::ExchangeAppearance(bool load)
         // Anything but exactly ten little-endian values is not ours: fall back to the defaults.
         if (Profile::GetProfileBinary(section, "Colors" + suffix, raw) && raw.size() == 40) {
             const auto* b = reinterpret_cast<const unsigned char*>(raw.constData());
-            for (int i = 0; i < 10; ++i)
+            COLORREF defaults[10];
+            GetDefaultColors(defaults);
+            for (int i = 0; i < 10; ++i) {
                 colors[i] = COLORREF(b[4 * i]) | COLORREF(b[4 * i + 1]) << 8 | COLORREF(b[4 * i + 2]) << 16 |
                             COLORREF(b[4 * i + 3]) << 24;
+                // "No colour" would be drawn as white: that entry takes the default.
+                if (colors[i] == kNoColor)
+                    colors[i] = defaults[i];
+            }
         } else {
             GetDefaultColors(colors);
         }

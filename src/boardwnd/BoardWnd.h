@@ -8,6 +8,8 @@
 #include "model/MoveHistory.h"
 
 using COLORREF = unsigned int; // 0x00BBGGRR
+// The stored value for "no colour"; a table entry never holds it.
+constexpr COLORREF kNoColor = 0xFFFFFFFFu;
 
 enum : int {
     ACTION_NONE = 0,

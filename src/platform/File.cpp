@@ -1,7 +1,17 @@
 #include "platform/File.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -16,6 +26,38 @@ CFileException::Cause CauseOf(QFileDevice::FileError e)
     }
 }
 
+CFileException::Cause CauseOfErrno(int e)
+{
+    switch (e) {
+    case ENOENT:
+    case ENOTDIR: return CFileException::fileNotFound;
+    case EACCES:
+    case EPERM: return CFileException::accessDenied;
+    case ENOSPC:
+    case EFBIG:
+    case EDQUOT: return CFileException::diskFull;
+    case EISDIR: return CFileException::notRegularFile;
+    default: return CFileException::generic;
+    }
+}
+
+QString ErrnoText(int e)
+{
+    return QString::fromLocal8Bit(std::strerror(e));
+}
+
+// Why a file that is there is no regular one, in the system's words where it has them.
+QString NotRegularReason(const QFileInfo& info)
+{
+    return info.isDir() ? ErrnoText(EISDIR) : QStringLiteral("not a regular file");
+}
+
+CFileException WriteError(const QFileDevice& f, const QString& path)
+{
+    const auto cause = CauseOf(f.error());
+    return CFileException(cause == CFileException::none ? CFileException::generic : cause, path, f.errorString());
+}
+
 } // namespace
 
 CFile::~CFile()
@@ -28,23 +70,76 @@ bool CFile::Open(const QString& path, OpenFlags flags, CFileException* error)
     Abort();
     m_path = path;
     if (flags == modeRead) {
-        auto f = std::make_unique<QFile>(path);
-        if (!f->open(QIODevice::ReadOnly)) {
+#ifdef Q_OS_UNIX
+        // Opened without waiting, and looked at before it is read: a pipe or a device would
+        // otherwise block the program in open() or read() for as long as nobody writes to it.
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        if (fd < 0) {
+            const int e = errno;
             if (error)
-                *error = CFileException(f->exists() ? CauseOf(f->error()) : CFileException::fileNotFound, path);
+                *error = CFileException(CauseOfErrno(e), path, ErrnoText(e));
+            return false;
+        }
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            const bool dir = S_ISDIR(st.st_mode);
+            ::close(fd);
+            if (error)
+                *error = CFileException(CFileException::notRegularFile, path,
+                                        dir ? ErrnoText(EISDIR) : QStringLiteral("not a regular file"));
+            return false;
+        }
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        auto f = std::make_unique<QFile>(path);
+        if (!f->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            if (error)
+                *error = CFileException(CauseOf(f->error()), path, f->errorString());
             return false;
         }
         m_read = std::move(f);
         return true;
+#else
+        const QFileInfo info(path);
+        if (info.exists() && !info.isFile()) {
+            if (error)
+                *error = CFileException(CFileException::notRegularFile, path, NotRegularReason(info));
+            return false;
+        }
+        auto f = std::make_unique<QFile>(path);
+        if (!f->open(QIODevice::ReadOnly)) {
+            if (error)
+                *error = CFileException(f->exists() ? CauseOf(f->error()) : CFileException::fileNotFound, path,
+                                        f->errorString());
+            return false;
+        }
+        m_read = std::move(f);
+        return true;
+#endif
     }
-    auto f = std::make_unique<QSaveFile>(path);
-    if (!f->open(QIODevice::WriteOnly)) {
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
         if (error)
-            *error = CFileException(CauseOf(f->error()), path);
+            *error = CFileException(CFileException::notRegularFile, path, NotRegularReason(info));
         return false;
     }
-    m_write = std::move(f);
-    return true;
+    auto f = std::make_unique<QSaveFile>(path);
+    if (f->open(QIODevice::WriteOnly)) {
+        m_write = std::move(f);
+        return true;
+    }
+    // No temporary file beside the target (a folder the user may not write in): an existing
+    // file that may itself be written is written in place.
+    if (info.exists()) {
+        auto direct = std::make_unique<QFile>(path);
+        if (direct->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
+            m_direct = std::move(direct);
+            return true;
+        }
+    }
+    if (error)
+        *error = CFileException(CauseOf(f->error()), path, f->errorString());
+    return false;
 }
 
 qint64 CFile::Read(void* buffer, qint64 count)
@@ -59,12 +154,19 @@ qint64 CFile::Read(void* buffer, qint64 count)
 
 void CFile::Write(const void* buffer, qint64 count)
 {
+    if (m_direct) {
+        const qint64 n = m_direct->write(static_cast<const char*>(buffer), count);
+        if (n != count) {
+            const CFileException e = WriteError(*m_direct, m_path);
+            FailDirect();
+            throw e;
+        }
+        return;
+    }
     if (!m_write)
         throw CFileException(CFileException::generic, m_path);
     if (m_write->write(static_cast<const char*>(buffer), count) != count)
-        throw CFileException(CauseOf(m_write->error()) == CFileException::none ? CFileException::generic
-                                                                                : CauseOf(m_write->error()),
-                             m_path);
+        throw WriteError(*m_write, m_path);
 }
 
 void CFile::Close()
@@ -73,27 +175,51 @@ void CFile::Close()
         m_read->close();
         m_read.reset();
     }
+    if (m_direct) {
+        if (!m_direct->flush() || m_direct->error() != QFileDevice::NoError) {
+            const CFileException e = WriteError(*m_direct, m_path);
+            FailDirect();
+            throw e;
+        }
+        m_direct->close();
+        const bool ok = m_direct->error() == QFileDevice::NoError;
+        const CFileException e = WriteError(*m_direct, m_path);
+        m_direct.reset();
+        if (!ok)
+            throw e;
+    }
     if (m_write) {
         // QSaveFile::commit reports success even when its final flush was cut short (a full
         // disk, a file size limit) and then puts the truncated file in place: flush first and
         // give up on any error, so the target stays as it was.
         if (!m_write->flush() || m_write->error() != QFileDevice::NoError) {
-            const auto cause = CauseOf(m_write->error());
+            const CFileException e = WriteError(*m_write, m_path);
             m_write->cancelWriting();
             m_write->commit(); // removes the temporary file
             m_write.reset();
-            throw CFileException(cause == CFileException::none ? CFileException::generic : cause, m_path);
+            throw e;
         }
         const bool ok = m_write->commit();
-        const auto cause = CauseOf(m_write->error());
+        const CFileException e = WriteError(*m_write, m_path);
         m_write.reset();
         if (!ok)
-            throw CFileException(cause == CFileException::none ? CFileException::generic : cause, m_path);
+            throw e;
     }
+}
+
+void CFile::FailDirect()
+{
+    // Part of the new content over what is left of the old would read as a different position:
+    // the file is emptied, so that it is refused as no layout.
+    m_direct->resize(0);
+    m_direct->close();
+    m_direct.reset();
 }
 
 void CFile::Abort()
 {
+    if (m_direct)
+        FailDirect();
     if (m_write) {
         m_write->cancelWriting();
         m_write.reset();
@@ -105,10 +231,12 @@ QIODevice* CFile::Device() const
 {
     if (m_read)
         return m_read.get();
+    if (m_direct)
+        return m_direct.get();
     return m_write.get();
 }
 
 bool CFile::IsOpen() const
 {
-    return m_read || m_write;
+    return m_read || m_write || m_direct;
 }

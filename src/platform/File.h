@@ -9,17 +9,24 @@
 // A file or archive failure; carries the cause and the file's name.
 class CFileException {
 public:
-    enum Cause { none, generic, fileNotFound, accessDenied, endOfFile, diskFull, badFormat };
+    enum Cause { none, generic, fileNotFound, accessDenied, endOfFile, diskFull, badFormat, notRegularFile };
 
-    CFileException(Cause c, QString name = QString()) : m_cause(c), m_strFileName(std::move(name)) {}
+    CFileException(Cause c, QString name = QString(), QString reason = QString())
+        : m_cause(c), m_strFileName(std::move(name)), m_strReason(std::move(reason))
+    {
+    }
 
     Cause m_cause;
     QString m_strFileName;
+    QString m_strReason; // the system's words for it, when it gave any
 };
 
-// A file that reports failures by CFileException. Opened for writing it goes through a
-// temporary file that replaces the target only when Close succeeds, so a failed write never
-// destroys what was there.
+// A file that reports failures by CFileException. Only regular files are opened: a pipe, a
+// device or a folder is refused before anything could block on it. Opened for writing it goes
+// through a temporary file that replaces the target only when Close succeeds, so a failed write
+// never destroys what was there. Where no file may be made beside the target (a folder the user
+// may not write in) but the target itself may be written, it is written in place: Close then
+// succeeds only when every byte arrived, and a failed write leaves the target empty.
 class CFile {
 public:
     enum OpenFlags { modeRead = 1, modeCreateWrite = 2 };
@@ -42,9 +49,14 @@ public:
 
     QIODevice* Device() const;
     bool IsOpen() const;
+    // The target is being written in place (no temporary file could be made beside it).
+    bool IsWritingInPlace() const { return m_direct != nullptr; }
 
 private:
+    void FailDirect();
+
     QString m_path;
     std::unique_ptr<QFile> m_read;
     std::unique_ptr<QSaveFile> m_write;
+    std::unique_ptr<QFile> m_direct;
 };

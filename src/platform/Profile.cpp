@@ -1,16 +1,84 @@
 #include "platform/Profile.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+#include <map>
+#include <optional>
+
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace {
 
-QSettings& Store()
+// The values as this run sees them, and what it changed since the last flush. The file is read
+// once, on first use, and written only by Flush: QSettings' own writing puts a cut-short file in
+// place of the old one when the disk is full or a file size limit strikes, and reports success.
+struct CStore {
+    bool loaded = false;
+    QString path;
+    std::map<QString, QVariant> values;
+    std::map<QString, std::optional<QVariant>> changes; // nullopt: removed
+    QString readProblem; // why the file that is there could not be read
+};
+
+CStore& Store();
+
+QString DefaultPath()
 {
-    // Created on first use, after the test or the application has set its environment.
-    static QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kestrin Software"),
-                              QStringLiteral("Tessaro"));
-    return settings;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/Kestrin Software/Tessaro.conf");
+}
+
+// Reads an INI file as QSettings writes it. False (with the reason) when a file is there but is
+// no regular file or cannot be read; a missing file is an empty store.
+bool ReadFile(const QString& path, std::map<QString, QVariant>& out, QString& problem)
+{
+    out.clear();
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    if (!info.isFile()) {
+        problem = info.isDir() ? QString::fromLocal8Bit(std::strerror(EISDIR)) : QStringLiteral("not a regular file");
+        return false;
+    }
+    QFile probe(path);
+    if (!probe.open(QIODevice::ReadOnly)) {
+        problem = probe.errorString();
+        return false;
+    }
+    probe.close();
+    QSettings reader(path, QSettings::IniFormat);
+    for (const QString& key : reader.allKeys())
+        out[key] = reader.value(key);
+    if (reader.status() == QSettings::AccessError) {
+        problem = QStringLiteral("cannot be read");
+        return false;
+    }
+    return true;
+}
+
+CStore& Store()
+{
+    static CStore store;
+    if (!store.loaded) {
+        // Loaded on first use, after the test or the application has set its environment.
+        store.loaded = true;
+        store.path = DefaultPath();
+        if (!ReadFile(store.path, store.values, store.readProblem))
+            store.values.clear();
+    }
+    return store;
 }
 
 Profile::Trace& TraceHook()
@@ -26,46 +94,174 @@ QString Key(const QString& section, const QString& entry, bool write = false)
     return section + QLatin1Char('/') + entry;
 }
 
+#ifdef Q_OS_WIN
+// On Windows the store is the registry key, written value by value.
+QSettings& Native()
+{
+    static QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kestrin Software"),
+                              QStringLiteral("Tessaro"));
+    return settings;
+}
+#endif
+
+QVariant Value(const QString& key)
+{
+#ifdef Q_OS_WIN
+    return Native().value(key);
+#endif
+    const auto& values = Store().values;
+    const auto it = values.find(key);
+    return it == values.end() ? QVariant() : it->second;
+}
+
+void SetValue(const QString& key, const QVariant& value)
+{
+#ifdef Q_OS_WIN
+    Native().setValue(key, value);
+    return;
+#endif
+    Store().values[key] = value;
+    Store().changes[key] = value;
+}
+
+// Writes the values beside the target, reads the result back under another name (so that no
+// cached copy answers) and only then puts it in place of the old file.
+bool WriteFile(const QString& storePath, const std::map<QString, QVariant>& values, QString& problem)
+{
+    // A link (settings kept elsewhere and linked in) stays a link: what it points at is replaced.
+    const QFileInfo link(storePath);
+    const QString path = link.isSymLink() ? link.symLinkTarget() : storePath;
+    const QFileInfo target(path);
+    // A file the user made read-only keeps its settings: it is not replaced behind their back.
+#ifdef Q_OS_UNIX
+    if (target.exists() && ::access(QFile::encodeName(path).constData(), W_OK) != 0) {
+        problem = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+#else
+    if (target.exists() && !target.isWritable()) {
+        problem = QString::fromLocal8Bit(std::strerror(EACCES));
+        return false;
+    }
+#endif
+    if (!QDir().mkpath(target.absolutePath())) {
+        problem = QStringLiteral("the folder %1 cannot be made").arg(target.absolutePath());
+        return false;
+    }
+    QTemporaryFile temp(path + QStringLiteral(".XXXXXX"));
+    temp.setAutoRemove(false);
+    if (!temp.open()) {
+        problem = temp.errorString();
+        return false;
+    }
+    const QString written = temp.fileName();
+    temp.close();
+    const QString checked = written + QStringLiteral("-read");
+    auto cleanUp = [&] {
+        QFile::remove(written);
+        QFile::remove(checked);
+        QFile::remove(written + QStringLiteral(".lock"));
+    };
+    {
+        QSettings out(written, QSettings::IniFormat);
+        for (const auto& [key, value] : values)
+            out.setValue(key, value);
+        out.sync();
+        if (out.status() != QSettings::NoError) {
+            problem = QStringLiteral("the file cannot be written");
+            cleanUp();
+            return false;
+        }
+    }
+    if (std::rename(QFile::encodeName(written).constData(), QFile::encodeName(checked).constData()) != 0) {
+        problem = QStringLiteral("the file cannot be written");
+        cleanUp();
+        return false;
+    }
+    std::map<QString, QVariant> back;
+    QString readProblem;
+    bool complete = ReadFile(checked, back, readProblem) && back.size() == values.size();
+    for (auto it = values.begin(); complete && it != values.end(); ++it) {
+        const auto b = back.find(it->first);
+        complete = b != back.end() && b->second.toString() == it->second.toString() &&
+                   b->second.toByteArray() == it->second.toByteArray();
+    }
+    if (!complete) {
+        problem = QStringLiteral("the disk is full or the file would be too large");
+        cleanUp();
+        return false;
+    }
+    // The old file's permissions stay; a new one gets what the store has always given it.
+    QFile::setPermissions(checked, target.exists() ? target.permissions()
+                                                   : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                         QFile::ReadOther);
+    if (std::rename(QFile::encodeName(checked).constData(), QFile::encodeName(path).constData()) != 0) {
+        problem = QStringLiteral("the file cannot be replaced");
+        cleanUp();
+        return false;
+    }
+    QFile::remove(written + QStringLiteral(".lock"));
+    return true;
+}
+
 } // namespace
 
 namespace Profile {
 
+bool ParseStoredInt(const QString& stored, int& value)
+{
+    const QString text = stored.trimmed();
+    bool ok = false;
+    const qlonglong n = text.toLongLong(&ok);
+    if (!ok) {
+        // A run of digits too long even for 64 bits is still a number, only a huge one.
+        static const QRegularExpression digits(QStringLiteral("^[+-]?[0-9]+$"));
+        if (!digits.match(text).hasMatch())
+            return false;
+        value = text.startsWith(QLatin1Char('-')) ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+        return true;
+    }
+    // A stored DWORD above INT_MAX is a large number, not a negative one: the readers clamp it
+    // to the top of their range.
+    if (n > std::numeric_limits<int>::max())
+        value = std::numeric_limits<int>::max();
+    else if (n < std::numeric_limits<int>::min())
+        value = std::numeric_limits<int>::min();
+    else
+        value = static_cast<int>(n);
+    return true;
+}
+
 int GetProfileInt(const QString& section, const QString& entry, int defaultValue)
 {
-    const QVariant v = Store().value(Key(section, entry));
+    const QVariant v = Value(Key(section, entry));
     if (!v.isValid())
         return defaultValue;
-    // Stored DWORDs come back as text in a new process; read them with unsigned semantics
-    // first so that values above INT_MAX wrap as a DWORD would.
-    bool ok = false;
-    const QString text = v.toString().trimmed();
-    const qlonglong n = text.toLongLong(&ok);
-    if (!ok)
-        return defaultValue;
-    return static_cast<int>(static_cast<quint32>(n));
+    int value = defaultValue;
+    return ParseStoredInt(v.toString(), value) ? value : defaultValue;
 }
 
 bool WriteProfileInt(const QString& section, const QString& entry, int value)
 {
-    Store().setValue(Key(section, entry, true), value);
+    SetValue(Key(section, entry, true), value);
     return true;
 }
 
 QString GetProfileString(const QString& section, const QString& entry, const QString& defaultValue)
 {
-    const QVariant v = Store().value(Key(section, entry));
+    const QVariant v = Value(Key(section, entry));
     return v.isValid() ? v.toString() : defaultValue;
 }
 
 bool WriteProfileString(const QString& section, const QString& entry, const QString& value)
 {
-    Store().setValue(Key(section, entry, true), value);
+    SetValue(Key(section, entry, true), value);
     return true;
 }
 
 bool GetProfileBinary(const QString& section, const QString& entry, QByteArray& out)
 {
-    const QVariant v = Store().value(Key(section, entry));
+    const QVariant v = Value(Key(section, entry));
     if (!v.isValid())
         return false;
     out = v.toByteArray();
@@ -74,25 +270,74 @@ bool GetProfileBinary(const QString& section, const QString& entry, QByteArray& 
 
 bool WriteProfileBinary(const QString& section, const QString& entry, const QByteArray& value)
 {
-    Store().setValue(Key(section, entry, true), value);
+    SetValue(Key(section, entry, true), value);
     return true;
 }
 
 void RemoveAll()
 {
-    Store().clear();
-    Store().sync();
-    QFile::remove(Store().fileName());
+#ifdef Q_OS_WIN
+    Native().clear();
+    Native().sync();
+    return;
+#endif
+    CStore& store = Store();
+    store.values.clear();
+    store.changes.clear();
+    store.readProblem.clear();
+    if (QFileInfo(store.path).isFile() || QFileInfo(store.path).isSymLink())
+        QFile::remove(store.path);
 }
 
 QString StorePath()
 {
-    return Store().fileName();
+#ifdef Q_OS_WIN
+    return Native().fileName();
+#endif
+    return Store().path;
 }
 
-void Flush()
+bool Flush(QString* problem)
 {
-    Store().sync();
+#ifdef Q_OS_WIN
+    Native().sync();
+    if (Native().status() == QSettings::NoError)
+        return true;
+    if (problem)
+        *problem = QStringLiteral("the registry key cannot be written");
+    return false;
+#endif
+    CStore& store = Store();
+    if (store.changes.empty())
+        return true;
+    QString why;
+    // What another copy of the program stored meanwhile stays; this run's changes go on top.
+    std::map<QString, QVariant> merged;
+    bool ok = store.readProblem.isEmpty() && ReadFile(store.path, merged, why);
+    if (!store.readProblem.isEmpty())
+        why = store.readProblem;
+    if (ok) {
+        for (const auto& [key, change] : store.changes) {
+            if (change)
+                merged[key] = *change;
+            else
+                merged.erase(key);
+        }
+        ok = WriteFile(store.path, merged, why);
+    }
+    if (!ok) {
+        if (problem)
+            *problem = why;
+        return false;
+    }
+    store.changes.clear();
+    store.values = std::move(merged);
+    return true;
+}
+
+QString ReadProblem()
+{
+    return Store().readProblem;
 }
 
 void SetTrace(Trace trace)

@@ -5,10 +5,18 @@
 #include <QByteArray>
 #include <QString>
 
-// Per-user settings by section and value name, in the spirit of the application profile:
-// QSettings under "Kestrin Software"/"Tessaro", one group per section. Failures are ignored.
+// Per-user settings by section and value name, in the spirit of the application profile: the
+// INI file QSettings keeps for "Kestrin Software"/"Tessaro", one group per section (the registry
+// key on Windows). Values are read once and written by Flush only, which never leaves a damaged
+// or cut-short file behind.
 namespace Profile {
 
+// A stored integer as its text: false for anything but a whole number. A number beyond the
+// range of int (a DWORD above INT_MAX, say) reads as INT_MAX or INT_MIN, so that the readers'
+// clamps take it to the right end of their ranges.
+bool ParseStoredInt(const QString& stored, int& value);
+
+// The default when the value is absent or no whole number.
 int GetProfileInt(const QString& section, const QString& entry, int defaultValue);
 bool WriteProfileInt(const QString& section, const QString& entry, int value);
 QString GetProfileString(const QString& section, const QString& entry, const QString& defaultValue = QString());
@@ -23,8 +31,14 @@ void RemoveAll();
 // The file the settings live in (for messages and tests).
 QString StorePath();
 
-// Writes pending changes through to the store.
-void Flush();
+// Writes this run's changes to the file, on top of what another copy of the program may have
+// stored meanwhile. The old file is replaced only by a complete new one. False, with the reason
+// in problem, when the changes could not be stored; the old file is then as it was.
+bool Flush(QString* problem = nullptr);
+
+// Why the file that is there could not be read at start (not a regular file, no permission);
+// empty when it was read or there was none. Such a file is never written over.
+QString ReadProblem();
 
 // Called for every value read or written (section, entry, write); lets tests check which
 // values a record touches and in what order. An empty function turns it off.

@@ -49,8 +49,13 @@ void CGameController::PlayGame(int start)
             SetPlayingMenu(false);
             return;
         }
-        if (!LoadLayout(path))
+        CFileException error(CFileException::none);
+        if (!LoadLayout(path, &error)) {
+            // A pipe or a device is never opened; the user learns why the new game starts.
+            if (error.m_cause == CFileException::notRegularFile)
+                TellLayoutRefused(error);
             start = StartNew;
+        }
     }
     if (start == StartFromFile || start == StartFromBoard) {
         m_pBoardWnd->NewGame(false);
@@ -294,13 +299,17 @@ void CGameController::RepaintMainWindow()
         m_pBoardWnd->update();
 }
 
-bool CGameController::LoadLayout(const QString& path)
+bool CGameController::LoadLayout(const QString& path, CFileException* error)
 {
     if (!m_pBoardWnd)
         return false;
     CFile file;
-    if (!file.Open(path, CFile::modeRead))
+    CFileException openError(CFileException::none);
+    if (!file.Open(path, CFile::modeRead, &openError)) {
+        if (error)
+            *error = openError;
         return false;
+    }
     std::uint8_t data[LayoutFile::Size] = {};
     qint64 size = 0;
     try {
@@ -312,11 +321,24 @@ bool CGameController::LoadLayout(const QString& path)
             size += n;
         }
         file.Close();
-    } catch (const CFileException&) {
+    } catch (const CFileException& e) {
+        if (error)
+            *error = e;
         return false;
     }
     // A short file leaves the side and the squares it does not reach as they were.
-    return LayoutFile::Decode(data, static_cast<std::size_t>(size), m_pBoardWnd->Board(), m_nSideToMove);
+    if (!LayoutFile::Decode(data, static_cast<std::size_t>(size), m_pBoardWnd->Board(), m_nSideToMove)) {
+        if (error)
+            *error = CFileException(CFileException::badFormat, path);
+        return false;
+    }
+    return true;
+}
+
+void CGameController::TellLayoutRefused(const CFileException& error)
+{
+    AfxMessageBox(FormatString(IDS_LAYOUT_REFUSED, error.m_strFileName, error.m_strReason), MB_OK | MB_ICONHAND,
+                  PromptParent());
 }
 
 void CGameController::ShowResult()
@@ -393,7 +415,10 @@ bool CGameController::CreatePlayer(short slot, int kind, int level, int colour)
         break;
     }
     default:
-        break; // an unknown kind creates no player
+        // An unknown kind (a hand-edited or damaged setting) creates no player; the game is
+        // interrupted, and the log says why.
+        Log(IDS_UNKNOWN_PLAYER_KIND, LoadString(colour == CELL_BLACK ? IDS_BLACK : IDS_WHITE), kind);
+        break;
     }
     if (!m_pPlayers[slot])
         throw Interrupted;

@@ -13,6 +13,7 @@
 
 class CBoardWnd;
 class CEvent;
+class CFileException;
 class CGameLog;
 class CGameMenu;
 class CNetworkPlayer;
@@ -64,8 +65,11 @@ public:
     bool IsInGame() const { return m_bInGame; }
 
     // Reads a layout file into the board and m_nSideToMove; false (no message) when it cannot
-    // be read or lacks the magic.
-    bool LoadLayout(const QString& path);
+    // be read or lacks the magic, with the cause and the system's reason in error (badFormat
+    // for a missing magic). A pipe, a device or a folder is refused without being opened.
+    bool LoadLayout(const QString& path, CFileException* error = nullptr);
+    // The message box for a layout file that was refused without being opened.
+    void TellLayoutRefused(const CFileException& error);
 
     void ShowResult();
     void SetPlayingMenu(bool playing);

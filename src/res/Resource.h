@@ -92,6 +92,12 @@ enum : unsigned {
     IDS_PASTE_UNRECOGNISED = 57631,
     IDS_PASTE_ILLEGAL_MOVE = 57632,
     IDS_PASTE_TOO_FEW_DISCS = 57633,
+    // Failures the program tells the user about instead of passing over them.
+    IDS_LAYOUT_REFUSED = 57640,
+    IDS_STARTUP_FILE_NOT_LAYOUT = 57641,
+    IDS_SETTINGS_NOT_STORED = 57642,
+    IDS_UNKNOWN_PLAYER_KIND = 57643,
+    IDS_SETTINGS_NOT_READ = 57644,
 };
 
 // Command ids of the menus.

@@ -95,6 +95,14 @@ constexpr Entry kEntries[] = {
                              "to move)."},
     {IDS_PASTE_ILLEGAL_MOVE, "Move %d, %c%d, is not a legal move there."},
     {IDS_PASTE_TOO_FEW_DISCS, "A position to play needs at least four discs."},
+    {IDS_LAYOUT_REFUSED, "The layout file %s was not opened: %s."},
+    {IDS_STARTUP_FILE_NOT_LAYOUT, "The file %s is not a layout file and was not played."},
+    {IDS_SETTINGS_NOT_STORED, "The settings could not be saved in %s: %s. The next start uses the settings "
+                              "that were there before."},
+    {IDS_SETTINGS_NOT_READ, "The settings in %s could not be read (%s). The program starts with its defaults "
+                            "and leaves that file as it is."},
+    {IDS_UNKNOWN_PLAYER_KIND, "%s cannot play: the stored player kind %d is unknown. Choose a player in the "
+                              "Settings."},
 };
 
 constexpr bool IdsAreUnique()

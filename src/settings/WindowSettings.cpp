@@ -9,7 +9,9 @@ void CWindowSettings::Exchange(bool load)
 {
     const QString section = AppearanceSection();
     if (load) {
-        m_nSizeSteps = std::max(0, Profile::GetProfileInt(section, QStringLiteral("WindowSteps"), 0));
+        // Far beyond any screen, yet small enough that no size made from it overflows.
+        constexpr int kMaxSizeSteps = 10000;
+        m_nSizeSteps = std::clamp(Profile::GetProfileInt(section, QStringLiteral("WindowSteps"), 0), 0, kMaxSizeSteps);
         m_bShowLastMove = Profile::GetProfileInt(section, QStringLiteral("ShowLastMove"), 1) != 0 ? 1 : 0;
     } else {
         Profile::WriteProfileInt(section, QStringLiteral("WindowSteps"), m_nSizeSteps);

@@ -5,7 +5,7 @@
 // is marked on the board.
 class CWindowSettings {
 public:
-    // load: read both values (defaults for missing ones; a negative step count reads as 0);
+    // load: read both values (defaults for missing ones; a step count reads as 0..10000);
     // otherwise write both.
     void Exchange(bool load);
 

@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QDir>
@@ -19,10 +20,12 @@
 #include <QTest>
 
 #include "AppTestSupport.h"
+#include "support/ChildProcess.h"
 #include "app/GraphicModeDialog.h"
 #include "app/MainDialog.h"
 #include "model/LayoutFile.h"
 #include "platform/DialogUnits.h"
+#include "platform/ProcessSetup.h"
 #include "platform/Profile.h"
 #include "render/GdiBoardWnd.h"
 #include "render/LogListBox.h"
@@ -413,6 +416,8 @@ TEST_F(MainDialogTest, SaveLayoutDuringAGameStoresTheSideToMove)
     EXPECT_EQ(bytes, Layout(expected, 1));
 }
 
+// Under a file size limit (ulimit -f) the program's own start-up set-up turns the signal that
+// would end it into a write error: Save Layout says so and the old file stays.
 TEST_F(MainDialogTest, AFailedSaveKeepsTheOldFileAndSaysSo)
 {
     Open();
@@ -420,27 +425,94 @@ TEST_F(MainDialogTest, AFailedSaveKeepsTheOldFileAndSaysSo)
     const QByteArray old = "an older layout that must survive";
     ASSERT_TRUE(WriteAll(path, old));
 
-    // Writes beyond 16 bytes fail (EFBIG) for this process while the limit holds.
-    struct rlimit saved {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 16;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool ok = dlg->SaveLayout(path);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previous);
-
-    EXPECT_FALSE(ok);
-    EXPECT_EQ(ReadAll(path), old);
-    ASSERT_EQ(prompt.asked.size(), 1u);
-    EXPECT_EQ(prompt.asked[0].first, "Failed to save the layout.");
-    EXPECT_EQ(prompt.asked[0].second & 0xF0, unsigned(MB_ICONHAND));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"keep.lts"})) << "no temporary file left";
+    auto body = [&](CChildChecks& child) {
+        child.RemoveOnExit(dir.path().toStdString());
+        ProcessSetup::IgnoreFileSizeSignal();
+        child.Check(LimitFileSize(16), "setting the file size limit");
+        bool played = false;
+        // Saved during a game, which goes on afterwards.
+        When(HumanWaits(0), [&] {
+            Click("D3");
+            When(HumanWaits(1), [&] {
+                child.Check(!dlg->SaveLayout(path), "the save reported success");
+                Click("C3");
+                When(HumanWaits(0), [&] {
+                    played = true;
+                    dlg->OnCommand(ID_STOP_PLAYING);
+                });
+            });
+        });
+        dlg->OnCommand(ID_NEW_GAME);
+        child.Check(played, "the game did not go on after the failed save");
+        child.Check(ReadAll(path) == old, "the old file changed");
+        child.Check(prompt.Texts() == QStringList{"Failed to save the layout."}, "no failure message");
+        child.Check(prompt.asked.size() == 1 && (prompt.asked[0].second & 0xF0) == unsigned(MB_ICONHAND),
+                    "not the stop icon");
+        child.Check(QDir(dir.path()).entryList(QDir::Files) == QStringList{"keep.lts"}, "a temporary file was left");
+    };
+    EXPECT_IN_CHILD(body);
 
     // A folder that does not exist fails the same way.
     EXPECT_FALSE(dlg->SaveLayout(dir.filePath("missing/x.lts")));
-    EXPECT_EQ(prompt.asked.size(), 2u);
+    EXPECT_EQ(prompt.Texts(), QStringList{"Failed to save the layout."});
+}
+
+// The same limit at the exit: the settings cannot be stored, the user is told once, the old
+// settings file stays as it was and the program ends normally.
+TEST_F(MainDialogTest, SettingsThatCannotBeStoredAtTheExitAreToldAndTheOldFileStays)
+{
+    ASSERT_TRUE(Profile::Flush());
+    const QByteArray old = ReadAll(Profile::StorePath());
+    ASSERT_GT(old.size(), 16);
+    Open();
+    dlg->PlayersSettings().m_nBlackLevel = 7;
+
+    auto body = [&](CChildChecks& child) {
+        child.RemoveOnExit(dir.path().toStdString());
+        ProcessSetup::IgnoreFileSizeSignal();
+        child.Check(LimitFileSize(16), "setting the file size limit");
+        prompt.answers = {IDYES};
+        dlg->Close(true);
+        const QStringList texts = prompt.Texts();
+        child.Check(texts.size() == 2 && texts[0] == "Exit program?", "not the exit question, then one message");
+        child.Check(texts.size() == 2 && texts[1].startsWith("The settings could not be saved in " +
+                                                              Profile::StorePath() + ": "),
+                    "the message: " + texts.value(1).toStdString());
+        child.Check(dlg->result() == int(IDOK), "the dialog did not end");
+        child.Check(ReadAll(Profile::StorePath()) == old, "the old settings file changed");
+        child.Check(QDir(QFileInfo(Profile::StorePath()).path()).entryList(QDir::Files) ==
+                        QStringList{"Tessaro.conf"},
+                    "a temporary file was left");
+    };
+    EXPECT_IN_CHILD(body);
+}
+
+// A pipe picked in the file dialog is refused without being opened (nobody writes to it: the
+// window would hang in open()), with a message; Play Layout then starts a new game as for any
+// file that does not load, Edit Layout Saved does nothing more.
+TEST_F(MainDialogTest, APipeChosenAsALayoutIsRefusedWithAMessage)
+{
+    Open();
+    const QString path = dir.filePath("pipe.lts");
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    const QString message = "The layout file " + path + " was not opened: not a regular file.";
+
+    bool newGame = false;
+    AnswerFileDialog(path, nullptr, dlg.get());
+    When(HumanWaits(0), [&] {
+        newGame = dlg->GetMoveCount() == 0;
+        dlg->OnCommand(ID_STOP_PLAYING);
+    });
+    dlg->OnCommand(ID_PLAY_LAYOUT);
+    EXPECT_TRUE(newGame);
+    ASSERT_EQ(prompt.asked.size(), 1u);
+    EXPECT_EQ(prompt.asked[0].first, message);
+    EXPECT_EQ(prompt.asked[0].second & 0xF0, unsigned(MB_ICONHAND));
+
+    AnswerFileDialog(path, nullptr, dlg.get());
+    dlg->OnCommand(ID_EDIT_LAYOUT_SAVED);
+    EXPECT_FALSE(dlg->IsEditing());
+    EXPECT_EQ(prompt.Texts(), QStringList({message, message}));
 }
 
 TEST_F(MainDialogTest, PlayLayoutWithAForeignFileStartsANewGame)
@@ -527,25 +599,55 @@ TEST_F(MainDialogTest, CommandLineFileIsPlayedOnceTheWindowShows)
     EXPECT_EQ(dlg->WhoBegins(), 1);
 }
 
-TEST_F(MainDialogTest, ForeignCommandLineFileLeavesTheWindowIdle)
+// A start-up file that is refused leaves the window idle, is tried once, and says why in one
+// log line; a pipe or a folder is refused without being opened (a pipe nobody writes to would
+// hang the window in open()).
+struct RefusedStartupFile {
+    const char* name;
+    const char* line; // %1 is the file's path
+};
+void PrintTo(const RefusedStartupFile& c, std::ostream* os)
 {
-    const QString path = dir.filePath("junk.lts");
-    ASSERT_TRUE(WriteAll(path, "Tex not a layout"));
+    *os << c.name;
+}
+
+class MainDialogStartupFileTest : public MainDialogTest, public ::testing::WithParamInterface<RefusedStartupFile> {};
+
+TEST_P(MainDialogStartupFileTest, IsRefusedOnceWithOneLogLine)
+{
+    const QString path = dir.filePath(GetParam().name);
+    const QString name = GetParam().name;
+    if (name == "junk.lts")
+        ASSERT_TRUE(WriteAll(path, "Tex not a layout"));
+    else if (name == "pipe.lts")
+        ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else if (name == "folder.lts")
+        ASSERT_TRUE(QDir(dir.path()).mkdir(name));
     dlg->m_strFileToOpen = path;
     Open();
-    QTest::qWait(100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dlg->LogList()->count() > 0; }, 5000));
+    QTest::qWait(50);
     EXPECT_FALSE(dlg->IsInGame());
     EXPECT_FALSE(dlg->IsGameRunning());
     EXPECT_TRUE(dlg->m_strFileToOpen.isEmpty()) << "tried once";
     EXPECT_TRUE(prompt.asked.empty());
-    EXPECT_EQ(dlg->LogList()->count(), 0);
+    EXPECT_EQ(Lines(), QStringList{QString::fromUtf8(GetParam().line).arg(path)});
 
     // Hiding and showing the window again does not retry it.
     dlg->hide();
     dlg->show();
     QTest::qWait(50);
     EXPECT_FALSE(dlg->IsInGame());
+    EXPECT_EQ(dlg->LogList()->count(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MainDialogStartupFileTest,
+    ::testing::Values(RefusedStartupFile{"junk.lts", "The file %1 is not a layout file and was not played."},
+                      RefusedStartupFile{"missing.lts", "The layout file %1 was not opened: No such file or directory."},
+                      RefusedStartupFile{"pipe.lts", "The layout file %1 was not opened: not a regular file."},
+                      RefusedStartupFile{"folder.lts", "The layout file %1 was not opened: Is a directory."}),
+    [](const auto& info) { return QString(info.param.name).section('.', 0, 0).toStdString(); });
 
 TEST_F(MainDialogTest, BoardIsTrimmedToWholeCellsAndTheWindowToTheLog)
 {

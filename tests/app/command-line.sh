@@ -35,4 +35,23 @@ run --frobnicate -q --unregister
 [[ $rc == 0 && -z "$out" && "$err" == "tessaro: ignoring --frobnicate, -q" ]] || { echo "ignored switches: rc $rc, '$out', '$err'"; fail=1; }
 [[ ! -e "$XDG_CONFIG_HOME/Kestrin Software/Tessaro.conf" ]] || { echo "--unregister left the settings"; fail=1; }
 [[ ! -e "$XDG_DATA_HOME/applications/tessaro.desktop" ]] || { echo "--unregister left the desktop entry"; fail=1; }
+# Under a file size limit (ulimit -f) writes fail instead of ending the program: the start-up
+# registration writes its files (none may be left cut short), and the program still comes up
+# and refuses the pipe it was given, without opening it. Standard error is a pipe here: a file
+# would fall under the limit too.
+rm -rf "$XDG_DATA_HOME"; mkdir -p "$XDG_CONFIG_HOME/Kestrin Software"
+printf '[Appearance]\nGLMode=0\n' >"$XDG_CONFIG_HOME/Kestrin Software/Tessaro.conf"
+mkfifo "$tmp/pipe.lts"
+( ulimit -f 0; exec "$game" "$tmp/pipe.lts" ) </dev/null >/dev/null 2> >(cat >"$tmp/err") & pid=$!
+for ((i = 0; i < 300; i++)); do
+  grep -q "pipe.lts was not opened: not a regular file" "$tmp/err" 2>/dev/null && break
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then kill "$pid"; wait "$pid"; rc=$?; else wait "$pid"; rc=$?; fi
+grep -q "pipe.lts was not opened: not a regular file" "$tmp/err" ||
+  { echo "under ulimit -f: rc $rc, stderr '$(cat "$tmp/err")'"; fail=1; }
+[[ $rc == 143 ]] || { echo "under ulimit -f the program ended by itself with $rc (153: SIGXFSZ)"; fail=1; }
+empty=$(find "$XDG_DATA_HOME" -type f -size 0 2>/dev/null)
+[[ -z "$empty" ]] || { echo "cut-short files left by the registration: $empty"; fail=1; }
 exit $fail

@@ -56,7 +56,8 @@ export XDG_RUNTIME_DIR="$tmp/run"; mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 # Started from the unpacked package, the game finds its entry and file type in the data folder
 # beside it once the desktop looks there, and writes nothing for the user; when the desktop does
 # not look there, it registers itself for the user, pointing at the installed program. The layout
-# file it is given is a pipe: when the game opens it, its window is up and start-up is over.
+# file it is given is a pipe, which the game refuses (without opening it) once its window is up:
+# the line that says so on standard error means start-up is over.
 for case in system user; do
   home="$tmp/home-$case"
   mkdir -p "$home/config/Kestrin Software"
@@ -67,7 +68,13 @@ for case in system user; do
   XDG_DATA_DIRS="$dirs" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" QT_QPA_PLATFORM=offscreen \
     timeout 60 "$root/usr/bin/tessaro" "$home/layout.lts" >"$home/log" 2>&1 &
   game=$!
-  timeout 60 bash -c 'printf XYZ >"$1"' _ "$home/layout.lts" || say "$case: the game never opened its file: $(cat "$home/log")"
+  for ((i = 0; i < 600; i++)); do
+    grep -q "layout.lts was not opened: not a regular file" "$home/log" && break
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.1
+  done
+  grep -q "layout.lts was not opened: not a regular file" "$home/log" ||
+    say "$case: the game never refused its pipe: $(cat "$home/log")"
   kill "$game" 2>/dev/null; wait "$game" 2>/dev/null
   written=$(cd "$home" && find data -type f 2>/dev/null | sort)
   if [[ $case == system ]]; then

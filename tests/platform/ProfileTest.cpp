@@ -1,8 +1,20 @@
 #include <gtest/gtest.h>
 
-#include <QFile>
+#include <functional>
+#include <limits>
+#include <string>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+
+#include <sys/stat.h>
+
+#include "platform/ProcessSetup.h"
 #include "platform/Profile.h"
+#include "support/ChildProcess.h"
 
 TEST(Profile, ValuesBySectionAndTheStoreIsIsolated)
 {
@@ -34,4 +46,172 @@ TEST(Profile, ValuesBySectionAndTheStoreIsIsolated)
     Profile::RemoveAll();
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(Profile::GetProfileInt("Players", "White", 5), 5);
+}
+
+TEST(Profile, StoredNumbersReadAsNumbersBeyondIntAtItsEnds)
+{
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    const struct {
+        const char* stored;
+        bool number;
+        int value;
+    } cases[] = {
+        {"4000", true, 4000},
+        {" 12 ", true, 12},
+        {"+7", true, 7},
+        {"-3", true, -3},
+        {"2147483647", true, kMax},
+        // A DWORD above INT_MAX is large, not negative: 4294967295 is no -1.
+        {"2147483648", true, kMax},
+        {"4294967295", true, kMax},
+        {"99999999999999999999999", true, kMax},
+        {"-2147483649", true, kMin},
+        {"-99999999999999999999999", true, kMin},
+        {"12abc", false, 0},
+        {"", false, 0},
+        {"0x10", false, 0},
+        {"seven", false, 0},
+        {"1.5", false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        int value = 42;
+        EXPECT_EQ(Profile::ParseStoredInt(c.stored, value), c.number);
+        if (c.number)
+            EXPECT_EQ(value, c.value);
+        Profile::WriteProfileString("Players", "Value", c.stored);
+        EXPECT_EQ(Profile::GetProfileInt("Players", "Value", 42), c.number ? c.value : 42);
+    }
+    Profile::RemoveAll();
+}
+
+namespace {
+
+// The store's file, without asking the store (which reads it on first use).
+QString StoreFile()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Kestrin Software/Tessaro.conf";
+}
+
+QByteArray Bytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+const QByteArray kOldStore = "[Players]\nBlack=1\nWhite=1\nBlackLevel=7\n\n[Appearance]\nGLMode=0\n";
+
+// Puts the old settings file in place, for a child process whose store has not read yet.
+void PutOldStore()
+{
+    QDir().mkpath(QFileInfo(StoreFile()).path());
+    QFile f(StoreFile());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(kOldStore);
+}
+
+QStringList StoreFolderFiles()
+{
+    return QDir(QFileInfo(StoreFile()).path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+}
+
+} // namespace
+
+// The store's file is replaced only by a complete new one: when the new one cannot be written
+// whole, Flush says why and the old file is as it was.
+TEST(Profile, FlushNeverLeavesACutShortOrLostFile)
+{
+    const struct {
+        const char* name;
+        std::function<void()> prepare; // before the store first reads, in the child
+    } cases[] = {
+        {"beyond the file size limit", [] { PutOldStore(); }},
+        {"in a folder that may not be written",
+         [] {
+             PutOldStore();
+             chmod(QFile::encodeName(QFileInfo(StoreFile()).path()).constData(), 0555);
+         }},
+        {"over a file that may not be written",
+         [] {
+             PutOldStore();
+             chmod(QFile::encodeName(StoreFile()).constData(), 0444);
+         }},
+        {"over a file that may not be read",
+         [] {
+             PutOldStore();
+             chmod(QFile::encodeName(StoreFile()).constData(), 0200);
+         }},
+        {"over a folder where the file should be",
+         [] {
+             QDir().mkpath(StoreFile());
+         }},
+        {"over a pipe where the file should be",
+         [] {
+             QDir().mkpath(QFileInfo(StoreFile()).path());
+             mkfifo(QFile::encodeName(StoreFile()).constData(), 0600);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto body = [&](CChildChecks& child) {
+            c.prepare();
+            const QFileInfo before(StoreFile());
+            const QByteArray old = before.isFile() && before.isReadable() ? Bytes(StoreFile()) : QByteArray();
+            child.Check(DropFileAccessOverride(), "dropping root's file rights");
+            const bool unreadable = std::string(c.name).find("read") != std::string::npos ||
+                                    std::string(c.name).find("should") != std::string::npos;
+            // Whatever could not be read is not taken for the stored values.
+            child.Check(Profile::GetProfileInt("Players", "BlackLevel", -1) == (unreadable ? -1 : 7),
+                        "BlackLevel read wrongly");
+            child.Check(unreadable != Profile::ReadProblem().isEmpty(),
+                        "read problem: '" + Profile::ReadProblem().toStdString() + "'");
+            ProcessSetup::IgnoreFileSizeSignal();
+            child.Check(LimitFileSize(std::string(c.name).find("limit") != std::string::npos ? 16 : RLIM_INFINITY),
+                        "setting the file size limit");
+            for (int i = 0; i < 40; ++i)
+                Profile::WriteProfileString("Appearance", QString("Value%1").arg(i), QString(30, 'x'));
+            QString problem;
+            child.Check(!Profile::Flush(&problem), "the flush reported success");
+            child.Check(!problem.isEmpty(), "no reason given");
+            QFileInfo after(StoreFile());
+            child.Check(after.isDir() == before.isDir() && after.isFile() == before.isFile(),
+                        "the store's path changed its kind");
+            if (before.isFile()) {
+                // Size and time for the file this process may no longer read.
+                child.Check(after.size() == before.size() && after.lastModified() == before.lastModified(),
+                            "the old file changed");
+                if (after.isReadable())
+                    child.Check(Bytes(StoreFile()) == old, "the old file changed");
+            }
+            child.Check(StoreFolderFiles().size() <= 1, "files left beside the store: " +
+                                                            StoreFolderFiles().join(' ').toStdString());
+        };
+        EXPECT_IN_CHILD(body);
+    }
+}
+
+TEST(Profile, FlushKeepsWhatAnotherCopyStoredMeanwhile)
+{
+    Profile::RemoveAll();
+    Profile::WriteProfileInt("Players", "Black", 1);
+    ASSERT_TRUE(Profile::Flush());
+    {
+        // Another copy of the program stores a value of its own.
+        QSettings other(Profile::StorePath(), QSettings::IniFormat);
+        other.setValue("Network/Port", 4711);
+    }
+    Profile::WriteProfileInt("Players", "White", 0);
+    const QByteArray colours("\x01\x02\x03\xff", 4);
+    Profile::WriteProfileBinary("Appearance", "ColorsGDI", colours);
+    QString problem;
+    ASSERT_TRUE(Profile::Flush(&problem)) << problem.toStdString();
+    QSettings file(Profile::StorePath(), QSettings::IniFormat);
+    file.sync();
+    EXPECT_EQ(file.value("Players/Black").toString(), "1");
+    EXPECT_EQ(file.value("Players/White").toString(), "0");
+    EXPECT_EQ(file.value("Network/Port").toString(), "4711");
+    EXPECT_EQ(file.value("Appearance/ColorsGDI").toByteArray(), colours);
+    EXPECT_EQ(Profile::GetProfileInt("Network", "Port", 0), 4711);
+    EXPECT_EQ(StoreFolderFiles(), QStringList{"Tessaro.conf"}) << "nothing left beside the file";
+    Profile::RemoveAll();
 }

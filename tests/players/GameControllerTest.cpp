@@ -408,7 +408,13 @@ TEST_F(GameTest, AKindWithoutPlayerInterruptsTheStart)
         CScript script(c);
         c.PlayGame(StartNew);
         Finish(script);
-        EXPECT_EQ(log.lines, QStringList{"The game has been interrupted."});
+        // A kind the program does not know is named; a player that could not be made is not.
+        QStringList expected{"The game has been interrupted."};
+        if (kind == 7 || kind == -1)
+            expected << QStringLiteral("White cannot play: the stored player kind %1 is unknown. Choose a player in "
+                                       "the Settings.")
+                            .arg(kind);
+        EXPECT_EQ(log.lines, expected);
         EXPECT_TRUE(menu.Idle());
         if (kind != KIND_COMPUTER) {
             EXPECT_EQ(factory.calls.size(), callsBefore + 1);

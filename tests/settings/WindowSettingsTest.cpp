@@ -24,13 +24,15 @@ TEST(WindowSettingsTest, StoredInAppearanceAndReadBackSafely)
     EXPECT_EQ(read.m_nSizeSteps, 7);
     EXPECT_EQ(read.m_bShowLastMove, 0);
 
-    // Values written by hand: a negative size is none, any other flag than 0 is on.
+    // Values written by hand: a negative size is none, a huge one stops far beyond any screen
+    // (so that no size made from it overflows), any other flag than 0 is on.
     struct {
-        int steps, flag, wantSteps, wantFlag;
-    } cases[] = {{-3, 5, 0, 1}, {0, -1, 0, 1}, {12, 0, 12, 0}};
+        const char *steps, *flag;
+        int wantSteps, wantFlag;
+    } cases[] = {{"-3", "5", 0, 1}, {"0", "-1", 0, 1}, {"12", "0", 12, 0}, {"4294967295", "4294967295", 10000, 1}};
     for (const auto& c : cases) {
-        Profile::WriteProfileInt("Appearance", "WindowSteps", c.steps);
-        Profile::WriteProfileInt("Appearance", "ShowLastMove", c.flag);
+        Profile::WriteProfileString("Appearance", "WindowSteps", c.steps);
+        Profile::WriteProfileString("Appearance", "ShowLastMove", c.flag);
         CWindowSettings s;
         s.Exchange(true);
         EXPECT_EQ(s.m_nSizeSteps, c.wantSteps) << c.steps;

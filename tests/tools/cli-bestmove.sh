@@ -56,6 +56,21 @@ done
 # An endless input is refused after a few bytes, not read until memory runs out.
 out=$( (ulimit -v 400000; timeout 20 "$cli" bestmove /dev/zero) 2>&1); rc=$?
 [[ $rc == 1 && "$out" == *"not a layout file"* ]] || { echo "/dev/zero: rc $rc, '$out'"; fail=1; }
+# What is wrong with a file is said in the system's words; nothing that is no regular file is
+# read (a pipe nobody writes to would hang the tool).
+unprivileged() { # root reads any file: drop that for the command
+  if [[ $(id -u) == 0 ]]; then setpriv --bounding-set=-dac_override,-dac_read_search "$@"; else "$@"; fi
+}
+mkdir "$tmp/folder.lts"
+mkfifo "$tmp/pipe.lts"
+cp "$tmp/black.lts" "$tmp/locked.lts"; chmod 000 "$tmp/locked.lts"
+for c in "folder.lts|$tmp/folder.lts: not a layout file (Is a directory)" \
+         "pipe.lts|$tmp/pipe.lts: not a layout file (not a regular file)" \
+         "missing.lts|cannot open $tmp/missing.lts: No such file or directory" \
+         "locked.lts|cannot open $tmp/locked.lts: Permission denied"; do
+  out=$(unprivileged timeout 20 "$cli" bestmove "$tmp/${c%%|*}" 2>&1); rc=$?
+  [[ $rc == 1 && "$out" == "${c#*|}" ]] || { echo "${c%%|*}: rc $rc, '$out', want '${c#*|}'"; fail=1; }
+done
 layout "$tmp/side.lts" 2 "${start[@]}"
 "$cli" bestmove "$tmp/side.lts" >/dev/null 2>&1 && { echo "side to move 2 accepted"; fail=1; }
 exit $fail

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+#include "support/ChildProcess.h"
+#include "platform/File.h"
+#include "platform/ProcessSetup.h"
+
+namespace {
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+bool WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// Writes bytes through CFile; the cause of the failure, or none.
+CFileException::Cause Save(const QString& path, const QByteArray& bytes, bool* inPlace = nullptr)
+{
+    CFile file;
+    CFileException error(CFileException::none);
+    if (!file.Open(path, CFile::modeCreateWrite, &error))
+        return error.m_cause;
+    if (inPlace)
+        *inPlace = file.IsWritingInPlace();
+    try {
+        file.Write(bytes.constData(), bytes.size());
+        file.Close();
+    } catch (const CFileException& e) {
+        return e.m_cause == CFileException::none ? CFileException::generic : e.m_cause;
+    }
+    return CFileException::none;
+}
+
+} // namespace
+
+TEST(File, WhatIsNoRegularFileIsRefusedWithoutBeingOpened)
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath("pipe.lts");
+    const QString folder = dir.filePath("folder.lts");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.lts"));
+    // A pipe that nobody writes to would block a plain open() for reading for ever.
+    const struct {
+        QString path;
+        const char* reason;
+    } cases[] = {{pipe, "not a regular file"}, {folder, "Is a directory"}, {"/dev/null", "not a regular file"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        CFile file;
+        CFileException error(CFileException::none);
+        EXPECT_FALSE(file.Open(c.path, CFile::modeRead, &error));
+        EXPECT_EQ(error.m_cause, CFileException::notRegularFile);
+        EXPECT_EQ(error.m_strReason, c.reason);
+        EXPECT_FALSE(file.IsOpen());
+    }
+    // Nor is one written to: the pipe and the folder stay what they are.
+    EXPECT_EQ(Save(pipe, "Tes"), CFileException::notRegularFile);
+    EXPECT_EQ(Save(folder, "Tes"), CFileException::notRegularFile);
+    struct stat st {};
+    ASSERT_EQ(stat(QFile::encodeName(pipe).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
+
+    // A missing file names the system's reason.
+    CFile file;
+    CFileException error(CFileException::none);
+    EXPECT_FALSE(file.Open(dir.filePath("missing.lts"), CFile::modeRead, &error));
+    EXPECT_EQ(error.m_cause, CFileException::fileNotFound);
+    EXPECT_EQ(error.m_strReason, "No such file or directory");
+}
+
+// A folder the user may not write in: no temporary file can be made beside the target, so an
+// existing file that may be written is written in place; anything else fails and keeps what
+// was there.
+TEST(File, InAFolderThatMayNotBeWrittenAnExistingFileIsWrittenInPlace)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("locked");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("locked"));
+    const QString writable = folder + "/writable.lts", readOnly = folder + "/read-only.lts";
+    const QByteArray old(100, 'o'), fresh(69, 'n');
+    ASSERT_TRUE(WriteAll(writable, old));
+    ASSERT_TRUE(WriteAll(readOnly, old));
+    ASSERT_EQ(chmod(QFile::encodeName(readOnly).constData(), 0444), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 0555), 0);
+
+    auto body = [&](CChildChecks& child) {
+        child.RemoveOnExit(dir.path().toStdString());
+        child.Check(DropFileAccessOverride(), "dropping root's file rights");
+        bool inPlace = false;
+        child.Check(Save(writable, fresh, &inPlace) == CFileException::none, "the writable file was not saved");
+        child.Check(inPlace, "not written in place");
+        child.Check(ReadAll(writable) == fresh, "the file does not hold exactly the new bytes");
+        child.Check(Save(readOnly, fresh) != CFileException::none, "a read-only file did not fail");
+        child.Check(ReadAll(readOnly) == old, "the read-only file changed");
+        child.Check(Save(folder + "/new.lts", fresh) != CFileException::none, "a new file in the folder was saved");
+        child.Check(QDir(folder).entryList(QDir::Files).size() == 2, "a file was left behind");
+
+        // This path has no old copy to fall back on: a write cut short leaves the file empty
+        // (refused as no layout), never part new and part old.
+        ProcessSetup::IgnoreFileSizeSignal();
+        child.Check(LimitFileSize(16), "setting the file size limit");
+        child.Check(Save(writable, old) != CFileException::none, "a write beyond the limit did not fail");
+        child.Check(QFileInfo(writable).size() == 0, "a cut-short file was left");
+    };
+    EXPECT_IN_CHILD(body);
+    chmod(QFile::encodeName(folder).constData(), 0755);
+}
+
+// The usual path under a file size limit: the write fails as an error (the program ignores the
+// signal that would end it), and the old file stays whole.
+TEST(File, BeyondTheFileSizeLimitTheOldFileStays)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("keep.lts");
+    const QByteArray old = "an older layout";
+    ASSERT_TRUE(WriteAll(path, old));
+    auto body = [&](CChildChecks& child) {
+        child.RemoveOnExit(dir.path().toStdString());
+        ProcessSetup::IgnoreFileSizeSignal();
+        child.Check(LimitFileSize(16), "setting the file size limit");
+        child.Check(Save(path, QByteArray(69, 'n')) != CFileException::none, "the write did not fail");
+        child.Check(ReadAll(path) == old, "the old file changed");
+        child.Check(QDir(dir.path()).entryList(QDir::Files) == QStringList{"keep.lts"}, "a temporary file was left");
+    };
+    EXPECT_IN_CHILD(body);
+}
