@@ -125,12 +125,13 @@ if [[ "$net_games" -gt 0 ]]; then
   echo "soak.sh: $net_games network games, server and client ..." >&2
   start=$SECONDS
   ready="$work/ready"
+  : >"$work/net-server.out"
   env $(run_env server) "$soak" net --role server --port 0 --games "$net_games" --ready-file "$ready" \
     >"$work/net-server.out" 2>"$work/net-server.err" &
   server=$!; pids+=("$server")
   port=""
   for _ in $(seq 1 400); do
-    port="$(awk '$1 == "PORT" { print $2; exit }' "$work/net-server.out")"
+    port="$(awk '$1 == "PORT" { print $2; exit }' "$work/net-server.out" || true)"
     [[ -n "$port" ]] && break
     sleep 0.05
   done
@@ -157,9 +158,9 @@ printf '%-11s %5s  %7s %7s %7s  %4s %4s %4s  %3s %3s %3s  %5s  %s\n' "run" "game
   "fd10" "@100" "@end" "t10" "100" "end" "pool" "verdict"
 printf '%s\n' "${rows[@]}"
 cat <<EOF
-RSS in kB (VmRSS); fd and t: open descriptors and threads of the process, less Qt's pooled threads
-(pool: how many there were after game 10 / at the end; each has one eventfd, and they are let go
-after 30 s idle). Noise: RSS may grow by max($noise_kb kB, $noise_pct %) from game 100 to the end;
-descriptors and threads not at all from game 10 on.
+RSS in kB (VmRSS); fd and t: open descriptors and threads of the process, less the threads of
+Qt's global pool, to which the raster paint engine hands big fills (pool: how many after game 10 /
+at the end; each has one eventfd, and they are let go after 30 s idle). Noise: RSS may grow by
+max($noise_kb kB, $noise_pct %) from game 100 to the end; descriptors and threads not at all from game 10 on.
 EOF
 exit "$failed"

@@ -82,8 +82,9 @@ int OpenDescriptors()
     return n - 1; // the listing's own
 }
 
-// Qt's global thread pool (its image scaling uses it) keeps up to one thread per core, each with
-// an event descriptor of its own, and lets them go after half a minute idle: counted apart.
+// Qt's global thread pool (the raster paint engine hands big fills to it) keeps up to one thread
+// per core, each with an event descriptor of its own, and lets them go after half a minute
+// idle: counted apart.
 int PooledThreads()
 {
     DIR* d = opendir("/proc/self/task");
@@ -185,16 +186,17 @@ private:
                 .arg(PooledThreads()));
     }
 
-    // Levels 0..2, every pairing in turn; the network run has one computer per process.
+    // Levels 0..2, every pairing in turn, from the initial position and then from its mirror
+    // image; the network run has one computer per process (the server's start position holds).
     void SetPlayers(int game)
     {
-        const int black = game % 3, white = (game / 3) % 3;
+        const int black = game % 3, white = (game / 3) % 3, inverse = (game / 9) % 2;
         if (!o.net)
-            dlg.PlayersSettings().SetValues(KIND_COMPUTER, KIND_COMPUTER, black, white, 0);
+            dlg.PlayersSettings().SetValues(KIND_COMPUTER, KIND_COMPUTER, black, white, inverse);
         else if (o.role == ROLE_SERVER)
-            dlg.PlayersSettings().SetValues(KIND_COMPUTER, KIND_NETWORK, black, 0, 0);
+            dlg.PlayersSettings().SetValues(KIND_COMPUTER, KIND_NETWORK, black, 0, inverse);
         else
-            dlg.PlayersSettings().SetValues(KIND_NETWORK, KIND_COMPUTER, 0, white, 0);
+            dlg.PlayersSettings().SetValues(KIND_NETWORK, KIND_COMPUTER, 0, white, inverse);
     }
 
     int ServerReady() const
