@@ -88,6 +88,7 @@ judge() { # label file wanted-games
   played="$(games_of "$f")"
   last="$(awk '$1 == "SAMPLE" { g = $2 } END { print g + 0 }' "$f")"
   s10="$(sample "$f" 10)"; s100="$(sample "$f" 100)"; send="$(sample "$f" "$last")"
+  [[ -z "$s10" ]] && s10="$(sample "$f" 1)" # a short run
   [[ -z "$s100" ]] && s100="$s10"
   read -r r10 d10 t10 p10 <<<"${s10:-- - - -}"
   read -r r100 d100 t100 p100 <<<"${s100:-- - - -}"
