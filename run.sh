@@ -3,21 +3,35 @@
 # ./run.sh test    install what is missing, build, and run every test
 # ./run.sh build   build only
 # ./run.sh package install what is missing, build, and make the Debian package in build/package
+# ./run.sh check   install what is missing, run every test under ASan+UBSan (build-asan), then the
+#                  engine, players and network tests under TSan (build-tsan)
 set -euo pipefail
 cd "$(dirname "$0")"
 
 mode="${1:-run}"
 [[ $# -gt 0 ]] && shift
 case "$mode" in
-  run | test | build | package) ;;
+  run | test | build | package | check) ;;
   *)
-    echo "usage: ./run.sh [run [FILE.lts] | test | build | package]" >&2
+    echo "usage: ./run.sh [run [FILE.lts] | test | build | package | check]" >&2
     exit 2
     ;;
 esac
 
 if [[ "$mode" != "build" ]]; then
   ./scripts/install-deps.sh
+fi
+
+# The sanitizer builds are their own: the normal build is not needed for them.
+if [[ "$mode" == "check" ]]; then
+  failed=0
+  cmake --preset asan >/dev/null
+  cmake --build --preset asan -j "$(nproc)"
+  ctest --preset asan -j "$(nproc)" || failed=1
+  cmake --preset tsan >/dev/null
+  cmake --build --preset tsan -j "$(nproc)"
+  ctest --preset tsan -j "$(nproc)" || failed=1
+  exit $failed
 fi
 
 cmake --preset default >/dev/null

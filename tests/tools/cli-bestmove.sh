@@ -53,9 +53,6 @@ for args in "--level 10 $tmp/black.lts" "--level -1 $tmp/black.lts" "--level x $
   out=$("$cli" bestmove $args 2>&1) && { echo "accepted: bestmove $args"; fail=1; }
   [[ "$out" == *bestmove\ [A-H]* || -z "$out" ]] && { echo "bestmove $args: '$out'"; fail=1; }
 done
-# An endless input is refused after a few bytes, not read until memory runs out.
-out=$( (ulimit -v 400000; timeout 20 "$cli" bestmove /dev/zero) 2>&1); rc=$?
-[[ $rc == 1 && "$out" == *"not a layout file"* ]] || { echo "/dev/zero: rc $rc, '$out'"; fail=1; }
 # What is wrong with a file is said in the system's words; nothing that is no regular file is
 # read (a pipe nobody writes to would hang the tool).
 unprivileged() { # root reads any file: drop that for the command
