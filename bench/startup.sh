@@ -165,18 +165,19 @@ for ((i = first_other; i < n; ++i)); do ratio "tessaro 2D / ${names[$i]}" 2 "$i"
 
 if [[ -n "$breakdown" ]]; then
   echo
-  echo "idle memory by kind, MiB (medians; lib_code is shared with other programs, lib_data is the"
-  echo "libraries' relocated and written data, x_shm the window's image shared with the X server)"
+  echo "idle memory by kind, MiB (medians): lib_code is the libraries' code and read-only data, shared"
+  echo "with every program that maps them; lib_data their relocated and written data; x_shm the"
+  echo "window's image shared with the X server"
   kinds=$(head -n 1 <<<"${parts[0]:-}" | tr ' ' '\n' | sed 's/=.*//' | grep .)
-  printf '%-24s' kind
-  for ((i = 0; i < n; ++i)); do [[ -n "${parts[$i]:-}" ]] && printf ' %10.10s' "${names[$i]}"; done
+  printf '%-24s' program
+  for k in $kinds; do printf ' %8s' "$k"; done
   echo
-  for k in $kinds; do
-    printf '%-24s' "$k"
-    for ((i = 0; i < n; ++i)); do
-      [[ -n "${parts[$i]:-}" ]] || continue
+  for ((i = 0; i < n; ++i)); do
+    [[ -n "${parts[$i]:-}" ]] || continue
+    printf '%-24s' "${names[$i]}"
+    for k in $kinds; do
       v=$(grep -o "\b$k=[0-9-]*" <<<"${parts[$i]}" | cut -d= -f2 | median)
-      printf ' %10.2f' "$(awk -v k="$v" 'BEGIN{print k/1024}')"
+      printf ' %8.2f' "$(awk -v k="$v" 'BEGIN{print k/1024}')"
     done
     echo
   done
