@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QSurfaceFormat>
 
+#include "app/AppStyle.h"
 #include "app/GameApp.h"
 #include "render/GLBoardWnd.h"
 
@@ -23,6 +24,7 @@ int main(int argc, char** argv)
     // The 3D view's context is made from the default format, which must be set first.
     QSurfaceFormat::setDefaultFormat(CGLBoardWnd::DefaultSurfaceFormat());
     QApplication app(argc, argv);
+    CAppStyle::Install();
     CGameApp theApp;
     theApp.InitInstance(QApplication::arguments());
     return 0;
