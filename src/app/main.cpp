@@ -5,7 +5,7 @@
 
 #include "app/AppStyle.h"
 #include "app/GameApp.h"
-#include "platform/FontWarmUp.h"
+#include "platform/WarmUp.h"
 #include "render/GLBoardWnd.h"
 
 int main(int argc, char** argv)
@@ -25,7 +25,7 @@ int main(int argc, char** argv)
     // The 3D view's context is made from the default format, which must be set first.
     QSurfaceFormat::setDefaultFormat(CGLBoardWnd::DefaultSurfaceFormat());
     QApplication app(argc, argv);
-    const CFontWarmUp fonts;
+    const CWarmUp warmUp;
     CAppStyle::Install();
     CGameApp theApp;
     theApp.InitInstance(QApplication::arguments());
