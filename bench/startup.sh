@@ -2,27 +2,30 @@
 # Start-up time and idle memory, side by side in one run: the 2D and the 3D game, the two bare Qt
 # programs that are their floors, and every other desktop board game installed here.
 #
-#   bench/startup.sh [--runs N] [--build DIR] [--game PROGRAM] [--baseline PROGRAM]
+#   bench/startup.sh [--runs N] [--build DIR] [--game PROGRAM] [--baseline PROGRAM] [--breakdown]
 #
 # Each program is started once to warm the caches, then N times (default 9), in turns, so that a
 # busy moment of the machine falls on all of them alike. A start counts from the fork to the
 # first frame of the main window that shows the board (tessaro_firstpaint watches the screen of
 # a private Xvfb with no window manager); the memory is the resident size a second and a half
 # later. Medians are printed, with the ratios the goals are set in. --baseline adds another build
-# of the game (an older one, say) to the same run, for a fair before and after.
+# of the game (an older one, say) to the same run, for a fair before and after. --breakdown also
+# splits each program's idle memory by kind (from /proc/PID/smaps; medians in MiB).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 runs=9
 build="$here/../build"
 game=""
 baseline=""
+breakdown=""
 while [[ $# -gt 0 ]]; do
   case "$1" in
     --runs) runs="$2"; shift 2 ;;
     --build) build="$2"; shift 2 ;;
     --game) game="$2"; shift 2 ;;
     --baseline) baseline="$2"; shift 2 ;;
-    -h|--help) sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    --breakdown) breakdown=1; shift ;;
+    -h|--help) sed -n '2,14p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "startup.sh: unknown argument $1 (try --help)" >&2; exit 2 ;;
   esac
 done
@@ -102,10 +105,10 @@ for dir in "${datadirs[@]}"; do
   done
 done
 
-run_one() { # index -> "ms kib"
+run_one() { # index -> "ms kib" (and the breakdown's line, with --breakdown)
   local h="${homes[$1]}" out
   out=$(eval "env $(printf '%q ' HOME="$h" XDG_CONFIG_HOME="$h/config" XDG_DATA_HOME="$h/data" \
-        XDG_CACHE_HOME="$h/cache" "$probe") ${cmds[$1]}" 2>/dev/null) || { echo "failed"; return; }
+        XDG_CACHE_HOME="$h/cache" "$probe" ${breakdown:+--smaps}) ${cmds[$1]}" 2>/dev/null) || { echo "failed"; return; }
   sed -E 's/first_paint_ms=([0-9.]+) rss_kib=([0-9-]+)/\1 \2/' <<<"$out"
 }
 
@@ -113,11 +116,13 @@ median() { sort -n | awk '{a[NR]=$1} END {if (NR == 0) print "nan"; else if (NR 
 
 n=${#names[@]}
 for ((i = 0; i < n; ++i)); do run_one "$i" >/dev/null; done # warm-up, not counted
-declare -A times mems
+declare -A times mems parts
 for ((r = 0; r < runs; ++r)); do
   for ((i = 0; i < n; ++i)); do
-    read -r ms kib <<<"$(run_one "$i")"
+    out=$(run_one "$i")
+    read -r ms kib <<<"$out"
     [[ "$ms" == failed ]] && continue
+    [[ -n "$breakdown" ]] && parts[$i]+="$(sed -n 's/^smaps_kib //p' <<<"$out")"$'\n'
     times[$i]+="$ms "
     mems[$i]+="$kib "
   done
@@ -157,3 +162,23 @@ if [[ -n "$baseline" ]]; then
   ratio "tessaro 3D / baseline 3D" 3 6
 fi
 for ((i = first_other; i < n; ++i)); do ratio "tessaro 2D / ${names[$i]}" 2 "$i"; done
+
+if [[ -n "$breakdown" ]]; then
+  echo
+  echo "idle memory by kind, MiB (medians): lib_code is the libraries' code and read-only data, shared"
+  echo "with every program that maps them; lib_data their relocated and written data; x_shm the"
+  echo "window's image shared with the X server"
+  kinds=$(head -n 1 <<<"${parts[0]:-}" | tr ' ' '\n' | sed 's/=.*//' | grep .)
+  printf '%-24s' program
+  for k in $kinds; do printf ' %8s' "$k"; done
+  echo
+  for ((i = 0; i < n; ++i)); do
+    [[ -n "${parts[$i]:-}" ]] || continue
+    printf '%-24s' "${names[$i]}"
+    for k in $kinds; do
+      v=$(grep -o "\b$k=[0-9-]*" <<<"${parts[$i]}" | cut -d= -f2 | median)
+      printf ' %8.2f' "$(awk -v k="$v" 'BEGIN{print k/1024}')"
+    done
+    echo
+  done
+fi

@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need; does nothing when all are present.
-#   toolkit and 3D; build; tests (GoogleTest, a private X server); engine benchmarks;
+#   toolkit and 3D, fontconfig (read early at start); build; tests (GoogleTest, a private X server); engine benchmarks;
 #   the icons rendered from their SVG; the validators of the desktop files and the manual pages;
 #   the Debian package (dpkg-shlibdeps finds its dependencies); the start-up probe (bench/);
 #   clang with its sanitizer and libFuzzer runtimes (the asan preset, the fuzz targets).
 set -euo pipefail
 
 PACKAGES=(
-  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
+  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libfontconfig-dev
   libgl1-mesa-dev libglu1-mesa-dev
   cmake ninja-build g++
   libgtest-dev libgmock-dev xvfb xauth

@@ -3,13 +3,14 @@
 // it has sat idle for a while.
 //
 //   tessaro_firstpaint [--colour RRGGBB:COUNT]... [--alone] [--idle MS] [--timeout MS] [--poll MS]
-//                      [--save FILE.ppm] -- PROGRAM ARGS...
+//                      [--save FILE.ppm] [--smaps] -- PROGRAM ARGS...
 //
 // A window counts once it is viewable, belongs to the program (_NET_WM_PID) and holds at least
 // COUNT pixels of every colour given; with no colour, once it shows anything but black (the
 // root's colour on a server started with -br, which an unpainted window shows). --alone also wants no other window of the program on screen (a splash or wait box gone).
 // Prints "first_paint_ms=… rss_kib=…" and ends the program; --save keeps the frame that counted,
-// to check what a criterion catches. The screen is looked at every --poll milliseconds (1). Meant for a bare X server without a
+// to check what a criterion catches; --smaps adds a line "smaps_kib …" that splits the resident
+// memory by kind (see Breakdown). The screen is looked at every --poll milliseconds (1). Meant for a bare X server without a
 // window manager, where top-level windows are the root's children.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -60,10 +61,88 @@ long ResidentKiB(pid_t pid)
     return -1;
 }
 
+bool EndsWith(const std::string& s, const char* tail)
+{
+    const std::size_t n = std::strlen(tail);
+    return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
+}
+
+// Where the resident memory lies: the code and read-only data of the shared libraries (clean
+// pages, shared with every other program that maps them), their relocated and written data
+// (dirty), the program file itself, the heap, thread stacks (the 8 MiB anonymous mappings),
+// other anonymous memory (the malloc arenas of threads among it), memory shared with the X
+// server, fonts with fontconfig's caches, and any other file.
+std::string Breakdown(pid_t pid)
+{
+    const std::string proc = "/proc/" + std::to_string(pid);
+    char exe[4096] = {};
+    const ssize_t len = readlink((proc + "/exe").c_str(), exe, sizeof exe - 1);
+    const std::string program = len > 0 ? std::string(exe, static_cast<std::size_t>(len)) : std::string();
+
+    enum { LibCode, LibData, Program, Heap, Stacks, Anon, Shared, Fonts, Other, Kinds };
+    static const char* const names[Kinds] = {"lib_code", "lib_data", "program", "heap", "stacks",
+                                             "anon", "x_shm", "fonts", "other"};
+    long kib[Kinds] = {};
+    std::ifstream in(proc + "/smaps");
+    std::string line, path;
+    unsigned long from = 0, to = 0;
+    long rss = 0;
+    auto account = [&](long dirty) {
+        const long sizeKib = static_cast<long>((to - from) / 1024);
+        if (path.empty())
+            kib[sizeKib == 8192 ? Stacks : Anon] += rss;
+        else if (path == "[heap]")
+            kib[Heap] += rss;
+        else if (path == "[stack]")
+            kib[Stacks] += rss;
+        else if (path[0] == '[')
+            kib[Other] += rss;
+        else if (path == program)
+            kib[Program] += rss;
+        else if (path.find(".so") != std::string::npos) {
+            kib[LibCode] += rss - dirty;
+            kib[LibData] += dirty;
+        } else if (path.rfind("/memfd:", 0) == 0 || path.rfind("/SYSV", 0) == 0 || path.rfind("/dev/shm/", 0) == 0)
+            kib[Shared] += rss;
+        else if (path.find("/fonts/") != std::string::npos || path.find("fontconfig") != std::string::npos)
+            kib[Fonts] += rss;
+        else
+            kib[Other] += rss;
+    };
+    long dirty = 0;
+    bool open = false;
+    while (std::getline(in, line)) {
+        unsigned long a = 0, b = 0;
+        char perms[8] = {};
+        int nameAt = 0;
+        if (std::sscanf(line.c_str(), "%lx-%lx %7s %*s %*s %*s %n", &a, &b, perms, &nameAt) >= 3 && nameAt > 0) {
+            if (open)
+                account(dirty);
+            open = true;
+            from = a;
+            to = b;
+            path = line.substr(static_cast<std::size_t>(nameAt));
+            if (EndsWith(path, " (deleted)"))
+                path.resize(path.size() - 10);
+            rss = dirty = 0;
+        } else if (line.rfind("Rss:", 0) == 0) {
+            rss = std::strtol(line.c_str() + 4, nullptr, 10);
+        } else if (line.rfind("Private_Dirty:", 0) == 0 || line.rfind("Shared_Dirty:", 0) == 0) {
+            dirty += std::strtol(line.c_str() + line.find(':') + 1, nullptr, 10);
+        }
+    }
+    if (open)
+        account(dirty);
+    std::string out = "smaps_kib";
+    for (int k = 0; k < Kinds; ++k)
+        out += std::string(" ") + names[k] + "=" + std::to_string(kib[k]);
+    return out;
+}
+
 int Usage()
 {
     std::fprintf(stderr, "usage: tessaro_firstpaint [--colour RRGGBB:COUNT]... [--alone] [--idle MS] [--timeout MS] "
-                         "[--poll MS] [--save FILE.ppm] -- PROGRAM ARGS...\n");
+                         "[--poll MS] [--save FILE.ppm] [--smaps] -- PROGRAM ARGS...\n");
     return 2;
 }
 
@@ -191,7 +270,7 @@ bool Shows(const std::vector<std::uint32_t>& pixels, const std::vector<Want>& wa
 int main(int argc, char** argv)
 {
     std::vector<Want> wants;
-    bool alone = false;
+    bool alone = false, smaps = false;
     std::string save;
     double idleMs = 1500, timeoutMs = 20000, pollMs = 1;
     int i = 1;
@@ -203,6 +282,8 @@ int main(int argc, char** argv)
         }
         if (a == "--alone") {
             alone = true;
+        } else if (a == "--smaps") {
+            smaps = true;
         } else if (a == "--save" && i + 1 < argc) {
             save = argv[++i];
         } else if ((a == "--colour" || a == "--idle" || a == "--timeout" || a == "--poll") && i + 1 < argc) {
@@ -277,9 +358,12 @@ int main(int argc, char** argv)
     }
 
     long rss = -1;
+    std::string breakdown;
     if (painted >= 0) {
         SleepMs(idleMs);
         rss = ResidentKiB(pid);
+        if (smaps)
+            breakdown = Breakdown(pid);
     }
     kill(pid, SIGTERM);
     for (int t = 0; t < 200 && waitpid(pid, nullptr, WNOHANG) != pid; ++t)
@@ -295,5 +379,7 @@ int main(int argc, char** argv)
         return 1;
     }
     std::printf("first_paint_ms=%.1f rss_kib=%ld\n", painted, rss);
+    if (!breakdown.empty())
+        std::printf("%s\n", breakdown.c_str());
     return 0;
 }

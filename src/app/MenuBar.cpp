@@ -3,12 +3,26 @@
 #include <QAction>
 #include <QActionEvent>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QTimer>
 #include <QToolTip>
 
-CMenuBar::CMenuBar(QWidget* parent) : QMenuBar(parent)
+namespace {
+
+// Our bars are always the window's own. Said before the first bar is made, Qt does not ask the
+// desktop whether it shows global menus: a call on the session bus whose answer the window would
+// wait for at every start.
+QWidget* WithoutGlobalMenu(QWidget* parent)
+{
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    return parent;
+}
+
+} // namespace
+
+CMenuBar::CMenuBar(QWidget* parent) : QMenuBar(WithoutGlobalMenu(parent))
 {
     setNativeMenuBar(false);
 }

@@ -3,8 +3,10 @@
 #include <QStringList>
 #include <QSurfaceFormat>
 
+#include "app/AppStyle.h"
 #include "app/GameApp.h"
 #include "platform/ProcessSetup.h"
+#include "platform/WarmUp.h"
 #include "render/GLBoardWnd.h"
 
 int main(int argc, char** argv)
@@ -26,6 +28,8 @@ int main(int argc, char** argv)
     // The 3D view's context is made from the default format, which must be set first.
     QSurfaceFormat::setDefaultFormat(CGLBoardWnd::DefaultSurfaceFormat());
     QApplication app(argc, argv);
+    const CWarmUp warmUp;
+    CAppStyle::Install();
     CGameApp theApp;
     theApp.InitInstance(QApplication::arguments());
     return 0;

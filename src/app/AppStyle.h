@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// The application's style: the one Qt chose, unchanged, except where its own icon files are
+// read. Qt reads them with the format left to be found out, and finding it out loads every image
+// plugin installed (with the libraries they need) — the menu bar's overflow button does so as the
+// main window is made, before its first frame. Here the overflow icons are read as PNG outright.
+class CAppStyle : public QProxyStyle {
+    Q_OBJECT
+public:
+    // The base style by its key, as QStyleFactory knows it.
+    explicit CAppStyle(const QString& baseKey);
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
+
+    // Puts the style in place of the application's, over the style Qt picked for it.
+    static void Install();
+};
