@@ -1,5 +1,5 @@
 // Bytes as a layout file, started as a game the way Play Layout does it: read from a file by
-// the game controller, then played to its end by two players that take the first legal move.
+// the game controller, then played for a move of each side.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -30,10 +30,14 @@ public:
         SetBoardWnd(&wnd);
         SetGameLog(&log);
         SetGameMenu(&menu);
-        SetPlayerFactory(&factory);
-        m_playersSettings.SetValues(KIND_COMPUTER, KIND_COMPUTER, 0, 0, 0);
+        SetPrompt(&prompt);
+        m_playersSettings.SetValues(KIND_HUMAN, KIND_HUMAN, 0, 0, 0);
     }
-    ~CLayoutGame() override { SetBoardWnd(nullptr); }
+    ~CLayoutGame() override
+    {
+        SetPrompt(nullptr);
+        SetBoardWnd(nullptr);
+    }
 
     QString path;
     bool started = false;
@@ -43,7 +47,8 @@ public:
     CTestBoardWnd wnd;
     CNullLog log;
     CNullMenu menu;
-    CFirstMoveFactory factory;
+    CNoPrompt prompt;
+    CClicker clicker{*this, wnd};
 
 protected:
     bool AskLayoutFile(QString& out, bool) override
@@ -101,10 +106,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     CLayoutGame& game = *g_game;
     // Every input starts from what a fresh window shows.
-    game.wnd.NewGame(true);
+    game.wnd.Board().SetInitial(0);
     game.started = false;
-    game.factory.turns = 0;
+    // The start is what is under test: a move of each side on it, then the user stops.
+    game.clicker.Start(2);
     game.PlayGame(StartFromFile);
+    game.clicker.Stop();
     FUZZ_CHECK(game.started);
 
     const CBoard& board = game.startBoard;
@@ -133,7 +140,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(board == expected);
     FUZZ_CHECK(game.side == expectedSide);
 
-    // The game ran to its end on a board that never left the rules.
+    // The game ended, on a board that never left the rules.
     FUZZ_CHECK(!game.IsInGame());
     FUZZ_CHECK(fuzz::RingIntact(game.wnd.Board()));
     FUZZ_CHECK(fuzz::FieldHoldsOnly(game.wnd.Board(), true));

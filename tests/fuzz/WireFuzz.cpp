@@ -1,11 +1,12 @@
 // Bytes from a network peer. First the wire decoder alone: the stream cut into successive
 // messages as the receiving socket does it, each one decoded, and every message the
 // validation accepts encoded again. Then the same bytes sent over 127.0.0.1 to a real game
-// whose one colour is a network player connected as client, the other a computer player;
-// after its bytes the peer closes its side, so every game has to end.
+// whose one colour is a network player connected as client, the other a human who clicks
+// the first marked square; after its bytes the peer closes its side, so every game has to end.
 //
 // The first input byte chooses the game: bit 0 puts a valid synchronisation in front (the
-// rest of the input is then played on), bit 1 gives the network player White.
+// rest of the input is then played on), bit 1 gives the network player White, bit 2 has the
+// human take back its first move with Undo Move.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -105,11 +106,6 @@ void CheckSent(const QByteArray& sent)
     FUZZ_CHECK(at == size);
 }
 
-class CNoPrompt : public CPrompt {
-public:
-    int MessageBox(QWidget*, const QString&, unsigned) override { return IDNO; }
-};
-
 class CWireGame : public CNetGameController {
 public:
     CWireGame()
@@ -117,21 +113,20 @@ public:
         SetBoardWnd(&wnd);
         SetGameLog(&log);
         SetGameMenu(&menu);
-        SetPlayerFactory(&factory);
     }
     ~CWireGame() override { SetBoardWnd(nullptr); }
 
     void Configure(int netSlot, int port)
     {
-        m_playersSettings.SetValues(netSlot == 0 ? KIND_NETWORK : KIND_COMPUTER,
-                                    netSlot == 1 ? KIND_NETWORK : KIND_COMPUTER, 0, 0, 0);
+        m_playersSettings.SetValues(netSlot == 0 ? KIND_NETWORK : KIND_HUMAN,
+                                    netSlot == 1 ? KIND_NETWORK : KIND_HUMAN, 0, 0, 0);
         m_networkSettings.SetValues(QStringLiteral("127.0.0.1"), port, ROLE_CLIENT);
     }
 
     CTestBoardWnd wnd;
     CNullLog log;
     CNullMenu menu;
-    CFirstMoveFactory factory;
+    CClicker clicker{*this, wnd};
 };
 
 // The peer: a plain listening socket of the system; the connection it accepts gets the
@@ -264,13 +259,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     CWireGame& game = *g_game;
     game.Configure(netSlot, peer.port);
-    game.factory.turns = 0;
-    game.wnd.NewGame(true);
 
     int turns = 0;
-    QTimer watchdog;
-    watchdog.setInterval(0);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+    game.clicker.onTick = [&] {
         peer.Drain();
         ++turns;
         if (turns == kTurnsBeforeStop) {
@@ -278,10 +269,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             game.StopPlaying();
         }
         FUZZ_CHECK(turns < kTurnsBeforeStop + kTurnsAfterStop); // Stop Playing ended nothing
-    });
-    watchdog.start();
+    };
+    game.clicker.Start(kMaxTurns, (mode & 4) != 0);
     game.PlayGame(StartNew);
-    watchdog.stop();
+    game.clicker.Stop();
     peer.EndGame();
 
     FUZZ_CHECK(!game.IsInGame());
