@@ -2,7 +2,8 @@
 # Installs the Debian packages the build and the tests need; does nothing when all are present.
 #   toolkit and 3D; build; tests (GoogleTest, a private X server); engine benchmarks;
 #   the icons rendered from their SVG; the validators of the desktop files and the manual pages;
-#   the Debian package (dpkg-shlibdeps finds its dependencies); the start-up probe (bench/).
+#   the Debian package (dpkg-shlibdeps finds its dependencies); the start-up probe (bench/);
+#   clang with its sanitizer and libFuzzer runtimes (the asan preset, the fuzz targets).
 set -euo pipefail
 
 PACKAGES=(
@@ -15,6 +16,7 @@ PACKAGES=(
   desktop-file-utils appstream shared-mime-info groff-base
   dpkg-dev file
   libx11-dev libxext-dev
+  clang libclang-rt-14-dev
 )
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
