@@ -40,6 +40,16 @@ mkdir -p "$work"
 work="$(cd "$work" && pwd)"
 per_job=$(( (runs + jobs - 1) / jobs ))
 
+# A settings input longer than this only stores more values for the same 17 keys; uncapped, the
+# fuzzer grows its inputs to 4 KB and runs at a fifth of the speed. Other targets: libFuzzer's
+# own limit (4096 bytes).
+max_len_of() {
+  case "$1" in
+    settings) echo 512 ;;
+    *) echo 4096 ;;
+  esac
+}
+
 printf '%-12s %14s %8s %8s\n' target executions crashes seconds
 status=0
 for t in $targets; do
@@ -52,7 +62,8 @@ for t in $targets; do
   start=$(date +%s)
   # Each job writes fuzz-N.log in the folder it runs in; a job that finds a crash ends there.
   (cd "$dir" && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}" \
-      "$exe" -runs="$per_job" -jobs="$jobs" -workers="$jobs" -timeout=60 -print_final_stats=1 \
+      "$exe" -runs="$per_job" -jobs="$jobs" -workers="$jobs" -max_len="$(max_len_of "$t")" -timeout=60 \
+      -print_final_stats=1 \
       -artifact_prefix="$dir/found/" corpus >"$dir/driver.log" 2>&1) || true
   seconds=$(( $(date +%s) - start ))
   executions=$(cat "$dir"/fuzz-*.log 2>/dev/null | awk '/^stat::number_of_executed_units:/ { n += $2 } END { print n + 0 }')
