@@ -340,6 +340,22 @@ QString ReadProblem()
     return Store().readProblem;
 }
 
+void SetStoredValue(const QString& key, const QVariant& value)
+{
+#ifdef Q_OS_WIN
+    if (value.isValid())
+        Native().setValue(key, value);
+    else
+        Native().remove(key);
+    return;
+#endif
+    CStore& store = Store();
+    if (value.isValid())
+        store.values[key] = value;
+    else
+        store.values.erase(key);
+}
+
 void SetTrace(Trace trace)
 {
     TraceHook() = std::move(trace);

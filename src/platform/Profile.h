@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVariant>
 
 // Per-user settings by section and value name, in the spirit of the application profile: the
 // INI file QSettings keeps for "Kestrin Software"/"Tessaro", one group per section (the registry
@@ -44,5 +45,10 @@ QString ReadProblem();
 // values a record touches and in what order. An empty function turns it off.
 using Trace = std::function<void(const QString& section, const QString& entry, bool write)>;
 void SetTrace(Trace trace);
+
+// Makes the store hold value for "section/entry" as if the file had held it (an invalid
+// QVariant: as if the file had no such value); nothing is written. Lets the fuzzer feed the
+// readers every form a hand-edited file can give without touching the disk.
+void SetStoredValue(const QString& key, const QVariant& value);
 
 } // namespace Profile

@@ -1,13 +1,12 @@
 // Arbitrary stored values for every key of the three settings groups, read the way the
 // program reads them at start: the records, the board's looks and the level clamp. The values
-// go into the settings store in memory only: nothing is synced to disk while the fuzzer runs.
+// go into the program's settings store in memory only: nothing is written to disk.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
 
 #include <QApplication>
-#include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -47,8 +46,6 @@ constexpr std::size_t kKeyCount = sizeof kKeys / sizeof kKeys[0];
 
 std::unique_ptr<QTemporaryDir> g_home;
 std::unique_ptr<QApplication> g_app;
-// The same store as the program's: one process shares one state per settings file.
-std::unique_ptr<QSettings> g_store;
 std::unique_ptr<CTestBoardWnd> g_gdi, g_gdiAgain;
 std::unique_ptr<CTestGLBoardWnd> g_gl, g_glAgain;
 
@@ -73,24 +70,24 @@ void StoreValues(const std::uint8_t* data, std::size_t size)
         at += length;
         switch (form) {
         case 0:
-            g_store->setValue(Path(key), QString::fromUtf8(bytes));
+            Profile::SetStoredValue(Path(key), QString::fromUtf8(bytes));
             break;
         case 1: {
             std::uint32_t n = 0;
             for (std::size_t i = 0; i < 4 && i < length; ++i)
                 n |= std::uint32_t(std::uint8_t(bytes[qsizetype(i)])) << (8 * i);
             // Signed and unsigned spellings of the same 32 bits both occur in stored files.
-            g_store->setValue(Path(key), length % 2 ? QString::number(std::int32_t(n)) : QString::number(n));
+            Profile::SetStoredValue(Path(key), length % 2 ? QString::number(std::int32_t(n)) : QString::number(n));
             break;
         }
         case 2:
-            g_store->setValue(Path(key), bytes);
+            Profile::SetStoredValue(Path(key), bytes);
             break;
         case 3:
-            g_store->setValue(Path(key), QString::fromUtf8(bytes).split(','));
+            Profile::SetStoredValue(Path(key), QString::fromUtf8(bytes).split(','));
             break;
         default:
-            g_store->remove(Path(key));
+            Profile::SetStoredValue(Path(key), QVariant());
             break;
         }
     }
@@ -127,12 +124,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     g_app = std::make_unique<QApplication>(*argc, *argv);
-    g_store = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                          QStringLiteral("Kestrin Software"), QStringLiteral("Tessaro"));
-    // The target is worthless if the program reads another store than the one written here.
-    g_store->setValue(QStringLiteral("Network/Address"), QStringLiteral("probe"));
+    // The target is worthless if the readers see another store than the one fed here.
+    Profile::SetStoredValue(QStringLiteral("Network/Address"), QStringLiteral("probe"));
     FUZZ_CHECK(Profile::GetProfileString(QStringLiteral("Network"), QStringLiteral("Address")) == "probe");
-    FUZZ_CHECK(Profile::StorePath() == g_store->fileName());
     g_gdi = std::make_unique<CTestBoardWnd>();
     g_gdiAgain = std::make_unique<CTestBoardWnd>();
     g_gl = std::make_unique<CTestGLBoardWnd>();
@@ -142,7 +136,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
         g_gdiAgain.reset();
         g_gl.reset();
         g_glAgain.reset();
-        g_store.reset();
         g_app.reset();
         g_home.reset();
     });
@@ -151,8 +144,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    for (const char* group : {"Players", "Network", "Appearance"})
-        g_store->remove(QString::fromLatin1(group));
+    for (const Key& key : kKeys)
+        Profile::SetStoredValue(Path(key), QVariant());
     StoreValues(data, size);
 
     CPlayersSettings players;
