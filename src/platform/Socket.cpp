@@ -3,6 +3,7 @@
 #include <QHostAddress>
 #include <QMetaObject>
 #include <QObject>
+#include <QNetworkProxy>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -33,6 +34,8 @@ bool CSocket::Create(int port)
     if (port < 0 || port > 65535)
         return false;
     auto socket = std::make_unique<QTcpSocket>();
+    // A game goes straight to its peer, never through a proxy the desktop sets for the web.
+    socket->setProxy(QNetworkProxy::NoProxy);
     // Binding now is what tells a taken port at once; Listen takes the port over from here.
     // Connections of an earlier game that still linger on the port do not count, as they do
     // not for the listening socket.
@@ -55,6 +58,7 @@ bool CSocket::Listen(int backlog)
     m_bPosted = false;
     m_socket.reset();
     auto server = std::make_unique<QTcpServer>();
+    server->setProxy(QNetworkProxy::NoProxy);
     server->setListenBacklogSize(backlog);
     if (!server->listen(QHostAddress::AnyIPv4, static_cast<quint16>(port)))
         return false;

@@ -3,6 +3,7 @@
 
 #include <QElapsedTimer>
 #include <QHostAddress>
+#include <QNetworkProxy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTest>
@@ -47,6 +48,7 @@ struct Pair {
     Pair()
     {
         QTcpServer probe;
+        probe.setProxy(QNetworkProxy::NoProxy);
         probe.listen(QHostAddress::AnyIPv4, 0);
         port = probe.serverPort();
         probe.close();
@@ -128,4 +130,16 @@ TEST(Socket, APortIsFreeAgainRightAfterAGame)
     CSocket again;
     EXPECT_TRUE(again.Create(port));
     EXPECT_TRUE(again.Listen(5));
+}
+
+// A game connection goes straight to the peer: a proxy the desktop sets for the web (here one
+// that nobody answers) is not asked to carry it.
+TEST(Socket, GamesIgnoreTheDesktopsProxy)
+{
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::Socks5Proxy, QStringLiteral("127.0.0.1"), 1));
+    {
+        Pair p;
+        EXPECT_TRUE(p.client.IsConnected());
+    }
+    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
 }
