@@ -58,14 +58,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A private server on a free display: -displayfd prints the number it took.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -br 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 1 200); do [[ -s "$work/display" ]] && break; sleep 0.05; done
-[[ -s "$work/display" ]] || { echo "soak.sh: Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(head -n 1 "$work/display")"
-mkdir -p -m 700 "$work/runtime"
-export XDG_RUNTIME_DIR="$work/runtime"
+# shellcheck source=bench/private-display.sh
+. "$here/private-display.sh"
+start_private_display "$work" soak.sh
 
 # Each process has settings of its own.
 run_env() { # name

@@ -31,6 +31,18 @@ inline void PrintTo(const QString& s, std::ostream* os)
     *os << '"' << s.toStdString() << '"';
 }
 
+// The log lines of network play, as the program writes them.
+inline const QString kWaiting = QStringLiteral("Waiting for the connection...");
+inline const QString kConnected = QStringLiteral("Connected.");
+inline const QString kStarted = QStringLiteral("The game has started.");
+inline const QString kFailed = QStringLiteral("Connection creation or synchronization failed.");
+inline const QString kInterrupted = QStringLiteral("The game has been interrupted.");
+inline const QString kBroken = QStringLiteral("Connection broken.");
+inline const QString kTransmission = QStringLiteral("Transimission error encountered. Connection breaken.");
+inline const QString kTooMany = QStringLiteral("Too many connections. Try to change the port number.");
+inline const QString kSocket = QStringLiteral("Socket creation failed.");
+inline const QString kRetry = QStringLiteral("Failed to connect to the server. Retry?");
+
 namespace wire {
 
 enum : std::int32_t {

@@ -23,17 +23,6 @@ namespace {
 
 using namespace wire;
 
-const QString kWaiting = "Waiting for the connection...";
-const QString kConnected = "Connected.";
-const QString kStarted = "The game has started.";
-const QString kFailed = "Connection creation or synchronization failed.";
-const QString kInterrupted = "The game has been interrupted.";
-const QString kBroken = "Connection broken.";
-const QString kTransmission = "Transimission error encountered. Connection breaken.";
-const QString kTooMany = "Too many connections. Try to change the port number.";
-const QString kSocket = "Socket creation failed.";
-const QString kRetry = "Failed to connect to the server. Retry?";
-
 class CNetTestController : public CNetGameController {
 public:
     using CGameController::m_bInterrupt;

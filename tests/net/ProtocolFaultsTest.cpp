@@ -31,14 +31,6 @@ namespace {
 
 using namespace wire;
 
-const QString kWaiting = "Waiting for the connection...";
-const QString kConnected = "Connected.";
-const QString kStarted = "The game has started.";
-const QString kFailed = "Connection creation or synchronization failed.";
-const QString kInterrupted = "The game has been interrupted.";
-const QString kBroken = "Connection broken.";
-const QString kTransmission = "Transimission error encountered. Connection breaken.";
-
 enum Role { Server, Client };
 
 // What the peer would send at that point of the game.
