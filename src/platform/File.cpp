@@ -46,12 +46,6 @@ QString ErrnoText(int e)
     return QString::fromLocal8Bit(std::strerror(e));
 }
 
-// Why a file that is there is no regular one, in the system's words where it has them.
-QString NotRegularReason(const QFileInfo& info)
-{
-    return info.isDir() ? ErrnoText(EISDIR) : QStringLiteral("not a regular file");
-}
-
 CFileException WriteError(const QFileDevice& f, const QString& path)
 {
     const auto cause = CauseOf(f.error());
@@ -85,8 +79,7 @@ bool CFile::Open(const QString& path, OpenFlags flags, CFileException* error)
             const bool dir = S_ISDIR(st.st_mode);
             ::close(fd);
             if (error)
-                *error = CFileException(CFileException::notRegularFile, path,
-                                        dir ? ErrnoText(EISDIR) : QStringLiteral("not a regular file"));
+                *error = CFileException(CFileException::notRegularFile, path, CFile::NotRegularReason(dir));
             return false;
         }
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -103,7 +96,7 @@ bool CFile::Open(const QString& path, OpenFlags flags, CFileException* error)
         const QFileInfo info(path);
         if (info.exists() && !info.isFile()) {
             if (error)
-                *error = CFileException(CFileException::notRegularFile, path, NotRegularReason(info));
+                *error = CFileException(CFileException::notRegularFile, path, CFile::NotRegularReason(info.isDir()));
             return false;
         }
         auto f = std::make_unique<QFile>(path);
@@ -120,7 +113,7 @@ bool CFile::Open(const QString& path, OpenFlags flags, CFileException* error)
     const QFileInfo info(path);
     if (info.exists() && !info.isFile()) {
         if (error)
-            *error = CFileException(CFileException::notRegularFile, path, NotRegularReason(info));
+            *error = CFileException(CFileException::notRegularFile, path, CFile::NotRegularReason(info.isDir()));
         return false;
     }
     auto f = std::make_unique<QSaveFile>(path);
@@ -239,4 +232,9 @@ QIODevice* CFile::Device() const
 bool CFile::IsOpen() const
 {
     return m_read || m_write || m_direct;
+}
+
+QString CFile::NotRegularReason(bool directory)
+{
+    return directory ? ErrnoText(EISDIR) : QStringLiteral("not a regular file");
 }

@@ -48,6 +48,9 @@ public:
     void Abort();
 
     QIODevice* Device() const;
+
+    // Why a path that is there is no regular file, in the system's words where it has them.
+    static QString NotRegularReason(bool directory);
     bool IsOpen() const;
     // The target is being written in place (no temporary file could be made beside it).
     bool IsWritingInPlace() const { return m_direct != nullptr; }

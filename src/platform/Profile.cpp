@@ -15,6 +15,8 @@
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
+#include "platform/File.h"
+
 #ifdef Q_OS_UNIX
 #include <unistd.h>
 #endif
@@ -49,7 +51,7 @@ bool ReadFile(const QString& path, std::map<QString, QVariant>& out, QString& pr
     if (!info.exists() && !info.isSymLink())
         return true;
     if (!info.isFile()) {
-        problem = info.isDir() ? QString::fromLocal8Bit(std::strerror(EISDIR)) : QStringLiteral("not a regular file");
+        problem = CFile::NotRegularReason(info.isDir());
         return false;
     }
     QFile probe(path);
