@@ -1,5 +1,10 @@
 #include "net/NetworkPlayer.h"
 
+#include <algorithm>
+
+#include <QObject>
+#include <QTimer>
+
 #include "boardwnd/BoardWnd.h"
 #include "platform/File.h"
 #include "platform/Prompt.h"
@@ -157,6 +162,11 @@ bool CNetworkPlayer::MakeMove()
     if (!m_bConnected)
         throw Interrupted;
     m_bAborted = false;
+    struct InTurn {
+        bool& flag;
+        explicit InTurn(bool& f) : flag(f) { flag = true; }
+        ~InTurn() { flag = false; }
+    } inTurn(m_bInMakeMove);
     m_msg.m_bHumanPassed = owner->GetHumanPassed();
     CCoordinates square;
     const int action = owner->TakeLastLocalAction(&square);
@@ -251,10 +261,10 @@ bool CNetworkPlayer::EndNoticeHolds() const
     return black == 0 || white == 0;
 }
 
-bool CNetworkPlayer::WaitReady()
+bool CNetworkPlayer::WaitReady(bool anyAnswer)
 {
     const bool wasAsking = m_bAsking;
-    for (;;) {
+    for (int notReady = 0;;) {
         m_msg.m_nKind = MSG_READY_QUERY;
         m_event.ResetEvent();
         ++m_nQuestions;
@@ -268,18 +278,54 @@ bool CNetworkPlayer::WaitReady()
             throw Interrupted;
         if (m_bAborted || !m_bAnswered)
             return false;
-        if (m_msg.m_nKind == MSG_READY)
+        if (m_msg.m_nKind == MSG_READY || anyAnswer)
             return true;
-        // MSG_NOT_READY: ask again at once. A silent or unwilling peer may be a person at
-        // work; Stop Playing ends this.
+        // MSG_NOT_READY: the peer is busy, a person at work or a message box open there. Asking
+        // again at once would keep both copies and the link busy for as long as that lasts.
+        // Stop Playing ends this.
+        PauseBeforeAsking(PauseBeforeAskingAgain(++notReady));
+        if (!m_bConnected)
+            throw Interrupted;
+        if (m_bAborted)
+            return false;
     }
+}
+
+int CNetworkPlayer::PauseBeforeAskingAgain(int notReady)
+{
+    constexpr int kFirst = 20;
+    constexpr int kLongest = 320;
+    int ms = kFirst;
+    for (int n = 1; n < notReady && ms < kLongest; ++n)
+        ms *= 2;
+    return std::min(ms, kLongest);
+}
+
+void CNetworkPlayer::PauseBeforeAsking(int ms)
+{
+    bool over = false;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [this, &over] {
+        over = true;
+        m_event.SetEvent();
+    });
+    const unsigned withdrawals = m_nWithdrawals;
+    timer.start(ms);
+    // After a withdrawal the peer waits for something else: ask at once.
+    WaitFor([&] { return over || !m_bConnected || m_nWithdrawals != withdrawals; });
 }
 
 void CNetworkPlayer::SendWithdrawal(const CPositionRecord& record)
 {
-    // Its answer does not matter: when our own undo has just aborted this player, the first
-    // answer ends it.
-    WaitReady();
+    // Our own undo has just aborted our turn: the peer has our report and is at its own turn,
+    // so its first answer, whichever it is, is all we wait for. Otherwise the peer waits for our
+    // turn, and we ask until it says so. Either way the withdrawal goes after the answer.
+    const bool turnAborted = m_bInMakeMove && m_bAborted;
+    m_bAborted = false;
+    WaitReady(turnAborted);
+    // The aborted turn stays aborted.
+    m_bAborted = m_bAborted || turnAborted;
     m_msg.m_nKind = MSG_WITHDRAW;
     m_msg.m_position = record;
     if (!Transmit())
@@ -294,6 +340,14 @@ bool CNetworkPlayer::Transmit()
         m_dataSocket.WriteMessage(m_msg);
         return true;
     } catch (const CFileException&) {
+        // A send that the user's stop cut short is no fault of the connection: the game ends
+        // as a stop does. The connection goes all the same, out of step after half a message.
+        if (m_dataSocket.SendCancelled() && m_pMainDialog->IsStopRequested()) {
+            m_dataSocket.AbortOutput();
+            m_bConnected = false;
+            Abort();
+            return false;
+        }
         OnTransmissionError();
         return false;
     }
@@ -360,6 +414,7 @@ void CNetworkPlayer::OnMessage()
     switch (in.m_nKind) {
     case MSG_WITHDRAW:
         m_msg = in;
+        ++m_nWithdrawals;
         m_bTurnArrived = false;
         m_pMainDialog->RestorePosition(&m_msg.m_position);
         break;

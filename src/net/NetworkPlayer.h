@@ -46,6 +46,11 @@ public:
 
     bool IsConnected() const { return m_bConnected; }
 
+    // How long to wait before asking again after the n-th "not ready" in a row (n from 1), in
+    // milliseconds: short at first, longer while the peer stays busy, never more than a third
+    // of a second.
+    static int PauseBeforeAskingAgain(int notReady);
+
     // Composes every outgoing message and receives every incoming one; the controller sends
     // the end-of-game notices through it.
     CNetMessage m_msg;
@@ -53,8 +58,12 @@ public:
 private:
     int ServerSetup(int port, short slot, short sideToMove);
     int ClientSetup(const QString& address, int port, short slot, short& sideToMove);
-    // Asks the peer until it waits for our report: true then; false when aborted first.
-    bool WaitReady();
+    // Asks the peer until it waits for our report: true then; false when aborted first. With
+    // anyAnswer the first answer ends it, whichever it is.
+    bool WaitReady(bool anyAnswer = false);
+    // Waits ms in the event loop; a withdrawal of the peer, the loss of the connection or an
+    // abort ends it at once.
+    void PauseBeforeAsking(int ms);
     // Waits, pumping events, until done() holds, the player is aborted, or the program quits.
     template <class Done> void WaitFor(Done done);
     void ApplySync(short& sideToMove);
@@ -77,5 +86,7 @@ private:
     bool m_bTurnArrived = false;   // the peer's turn (or the end of the game) is in m_msg
     bool m_bAsking = false;        // WaitReady waits for its answer
     bool m_bAnswered = false;
-    int m_nQuestions = 0; // readiness questions sent and not yet answered
+    int m_nQuestions = 0;        // readiness questions sent and not yet answered
+    bool m_bInMakeMove = false;  // our turn runs: an abort now aborts that turn
+    unsigned m_nWithdrawals = 0; // the peer's withdrawals received
 };

@@ -15,6 +15,8 @@ namespace {
 // decode is held back by the connection itself instead of filling our memory.
 constexpr qint64 kReadBufferSize = 4096;
 
+int g_waitingSends = 0; // UI thread only
+
 } // namespace
 
 CSocket::CSocket() : m_context(std::make_unique<QObject>()) {}
@@ -108,15 +110,20 @@ bool CSocket::Connect(const QString& host, int port)
 
 bool CSocket::Send(const QByteArray& data)
 {
+    m_bSendCancelled = false;
     if (!IsConnected())
         return false;
     if (m_socket->write(data) == data.size()) {
         m_socket->flush();
+        const bool waits = m_socket->bytesToWrite() > 0;
+        g_waitingSends += waits;
         const bool ended = Block([this] {
             return m_socket->bytesToWrite() == 0 || m_socket->state() != QAbstractSocket::ConnectedState;
         });
+        g_waitingSends -= waits;
         if (ended && m_socket->bytesToWrite() == 0 && IsConnected())
             return true;
+        m_bSendCancelled = !ended && m_bCancel;
     }
     // Our own drop of the connection is no news for the owner.
     QObject::disconnect(m_socket.get(), &QAbstractSocket::disconnected, m_context.get(), nullptr);
@@ -167,6 +174,11 @@ void CSocket::Close()
         m_server->close();
     m_bCancel = true;
     m_wake.SetEvent();
+}
+
+int CSocket::WaitingSends()
+{
+    return g_waitingSends;
 }
 
 bool CSocket::IsConnected() const

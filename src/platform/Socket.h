@@ -49,11 +49,16 @@ public:
     qint64 BytesAvailable() const;
     // Ends a Connect or Send in progress: it fails at once.
     void CancelBlockingCall();
+    // Whether the last Send failed because we cancelled it (CancelBlockingCall, Close).
+    bool SendCancelled() const { return m_bSendCancelled; }
     // Closes the connection or stops listening. The socket can be made again with Create.
     void Close();
 
     bool IsConnected() const;
     int LocalPort() const;
+
+    // How many Send calls, over all sockets, wait for the system to take their bytes now.
+    static int WaitingSends();
 
 protected:
     virtual void OnReceive() {}
@@ -79,6 +84,7 @@ private:
     int m_nPort = 0;
     int m_nBusy = 0;              // a notification or a blocking call is running
     bool m_bCancel = false;
+    bool m_bSendCancelled = false;
     bool m_bPosted = false; // a Dispatch waits in the event queue
     bool m_bReceivePending = false;
     bool m_bClosePending = false;

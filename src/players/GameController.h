@@ -91,6 +91,8 @@ public:
         }
     }
     bool HasPendingReason() const { return m_bReasonPending; }
+    // The user stopped the running game (Stop Playing, the exit, layout editing).
+    bool IsStopRequested() const { return m_bInterrupt; }
 
     // CBoardOwner. Players that reach the controller (the network player) log through the
     // inherited Log(id, args...) as well.

@@ -106,7 +106,7 @@ TEST_F(ExitDuringNetworkWaits, ThePeerIsNeverReady)
               [board](bool) {
                   QTest::mouseClick(board, Qt::LeftButton, {}, board->SquareRect(board->BoardRect(), 4, 3).center());
               });
-    CloseWhen([&] { return peer.Count() > 20; });
+    CloseWhen([&] { return peer.Count() > 6; });
     Play();
     EXPECT_TRUE(Lines().contains("1. Black at D3."));
 }

@@ -2,7 +2,13 @@
 // 127.0.0.1.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <random>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/socket.h>
 
 #include <QApplication>
 #include <QTcpServer>
@@ -11,6 +17,7 @@
 
 #include "net/NetGameController.h"
 #include "net/NetworkPlayer.h"
+#include "platform/Socket.h"
 #include "platform/Prompt.h"
 #include "players/HumanPlayer.h"
 #include "players/SetupResult.h"
@@ -496,7 +503,7 @@ TEST_F(NetGame, StopPlayingEndsEveryWait)
                  });
              })
             .When([this] { return c.AcceptsClick(); }, [this] { Click("D3"); });
-        steps.When([this] { return peer.Count() > 50; }, [this] { c.StopPlaying(); });
+        steps.When([this] { return peer.Count() > 6; }, [this] { c.StopPlaying(); });
         c.PlayGame(StartNew);
         EXPECT_TRUE(steps.Done());
         EXPECT_EQ(Lines().mid(2), QStringList({kStarted, "Black is thinking...", "1. Black at D3.",
@@ -781,8 +788,9 @@ TEST_F(NetGame, ThePeerWithdraws)
                            "Black is thinking...", kInterrupted}));
 }
 
-// Our Undo Move, while our network player waits for the peer's answer and after it: the peer
-// gets the position before our human's move.
+// Our Undo Move, while our network player waits for the peer's turn and while our human is to
+// move: the peer gets the position before our human's move, always after the answer to the
+// question before it.
 TEST_F(NetGame, WeWithdraw)
 {
     Serve(1);
@@ -790,39 +798,268 @@ TEST_F(NetGame, WeWithdraw)
     JoinWhenWaiting(steps);
     steps.When([this] { return c.AcceptsClick(); }, [this] { Click("D3"); });
     TakeReport(steps);
-    // Before the answer: the wait for the peer's move ends, and so does the question, at once.
+    // While we wait for the peer's move: the wait ends, and the first answer to our question,
+    // whichever it is, lets the withdrawal go.
     steps.When([this] { return IsWaiting(); }, [this] { Later([this] { c.UndoMove(); }); })
-        .When([this] { return c.AcceptsClick() && peer.Count() == 5; },
+        .When([this] { return peer.Count() >= 4; },
+              [this] {
+                  EXPECT_EQ(peer.Count(), 4u) << "the withdrawal waits for the answer";
+                  EXPECT_EQ(peer.Kind(3), ReadyQuery);
+                  peer.Send(Header(NotReady)); // the peer's side is to move after our D3
+              })
+        .When([this] { return c.AcceptsClick() && peer.Count() >= 5; },
               [this] {
                   const auto m = peer.Messages();
                   ASSERT_EQ(m.size(), 5u);
-                  EXPECT_EQ(m[3].kind, ReadyQuery);
                   EXPECT_EQ(m[4].kind, Withdraw);
                   EXPECT_EQ(m[4].side, 0);
                   EXPECT_EQ(m[4].moveCount, 0);
                   EXPECT_EQ(m[4].Cell(Sq("D3")), CELL_AVAILABLE) << "the position as it was, marks and all";
                   EXPECT_EQ(m[4].Cell(Sq("D4")), CELL_WHITE);
-                  peer.Send(Header(Ready)); // the answer to that question comes late
                   Click("D3");
               });
     TakeReport(steps);
     PeerMoves(steps, Header(Move, 3, 3, 1)); // C3 by the peer's computer
-    // After the answer: our human's turn, Undo Move takes back D3 and C3.
-    // From outside the steps, which must go on answering while Undo Move waits.
-    steps.When([this] { return c.AcceptsClick(); }, [this] { Later([this] { c.UndoMove(); }); });
-    TakeReport(steps, Withdraw);
-    steps.When([this] { return c.AcceptsClick(); },
-               [this] {
-                   const auto w = peer.Messages().back();
-                   EXPECT_EQ(w.side, 0);
-                   EXPECT_EQ(w.moveCount, 0);
-                   EXPECT_EQ(wnd.Board().GetCell(Sq("C3")), CELL_EMPTY);
-                   c.StopPlaying();
-               });
+    // Our human's turn: Undo Move takes back D3 and C3 once the peer says it waits for us. From
+    // outside the steps, which must go on answering while Undo Move waits.
+    steps
+        .When([this] { return c.AcceptsClick(); },
+              [this] {
+                  asked = peer.Count();
+                  Later([this] { c.UndoMove(); });
+              })
+        .When([this] { return peer.Count() > asked; },
+              [this] {
+                  EXPECT_EQ(peer.Count(), asked + 1);
+                  EXPECT_EQ(peer.Kind(asked), ReadyQuery);
+                  peer.Send(Header(NotReady)); // its message box, say: we ask again
+              })
+        .When([this] { return peer.Count() > asked + 1; },
+              [this] {
+                  EXPECT_EQ(peer.Count(), asked + 2);
+                  EXPECT_EQ(peer.Kind(asked + 1), ReadyQuery) << "no withdrawal after a no";
+                  peer.Send(Header(Ready));
+              })
+        .When([this] { return c.AcceptsClick() && peer.Count() > asked + 2; },
+              [this] {
+                  const auto w = peer.Messages().back();
+                  EXPECT_EQ(peer.Count(), asked + 3);
+                  EXPECT_EQ(w.kind, Withdraw);
+                  EXPECT_EQ(w.side, 0);
+                  EXPECT_EQ(w.moveCount, 0);
+                  EXPECT_EQ(wnd.Board().GetCell(Sq("C3")), CELL_EMPTY);
+                  c.StopPlaying();
+              });
     c.PlayGame(StartNew);
     EXPECT_TRUE(steps.Done()) << steps.Left();
     EXPECT_EQ(Lines().mid(2), QStringList({kStarted, "Black is thinking...", "1. Black at D3.", "White is thinking...",
                                            "Black has withdrawn the move.", "Black is thinking...", "1. Black at D3.",
                                            "White is thinking...", "2. White at C3.", "Black is thinking...",
                                            "Black has withdrawn the move.", "Black is thinking...", kInterrupted}));
+}
+
+namespace {
+
+// The game log, telling each line as it is written.
+class CWatchedLog : public CFakeLog {
+public:
+    void AddLine(const QString& text) override
+    {
+        CFakeLog::AddLine(text);
+        if (onLine)
+            onLine(text);
+    }
+    std::function<void(const QString&)> onLine;
+};
+
+// Answers every question of ours with answer(n), n counting from 1; the peer's own answers and
+// our reports pass by.
+void AnswerOurQuestions(CRawPeer& peer, std::function<QByteArray(int)> answer)
+{
+    auto seen = std::make_shared<size_t>(0);
+    auto asked = std::make_shared<int>(0);
+    QObject::connect(peer.socket.get(), &QIODevice::readyRead, [&peer, seen, asked, answer] {
+        const auto m = peer.Messages();
+        for (; *seen < m.size(); ++*seen)
+            if (m[*seen].kind == ReadyQuery)
+                peer.Send(answer(++*asked));
+    });
+}
+
+} // namespace
+
+// The pause before asking again: short at first, longer while the peer stays busy, never more
+// than a few tenths of a second however long that lasts.
+TEST(ReadyPacing, GrowsFromShortToAFewTenths)
+{
+    const int first = CNetworkPlayer::PauseBeforeAskingAgain(1);
+    EXPECT_GT(first, 0);
+    EXPECT_LE(first, 50);
+    EXPECT_GE(CNetworkPlayer::PauseBeforeAskingAgain(5), 4 * first);
+    int before = first;
+    for (int n : {2, 3, 4, 5, 6, 10, 100, 100000, INT_MAX}) {
+        const int ms = CNetworkPlayer::PauseBeforeAskingAgain(n);
+        EXPECT_GE(ms, before) << n;
+        EXPECT_LE(ms, 400) << n;
+        before = ms;
+    }
+}
+
+// A busy peer (a message box open there) answers "not ready" and asks in the same write. We
+// ask again only after a pause spent in the event loop: the peer's question is answered first,
+// every time, and there is exactly one question of ours per answer.
+TEST_F(NetGame, AskingAgainAfterNotReadyWaitsInTheEventLoop)
+{
+    constexpr int kBusy = 6;
+    Serve(1);
+    CSteps steps(c, Unstick());
+    JoinWhenWaiting(steps);
+    steps
+        .Then([this] {
+            AnswerOurQuestions(peer, [](int n) {
+                return n <= kBusy ? Header(NotReady) + Header(ReadyQuery) : Header(Ready);
+            });
+        })
+        .When([this] { return c.AcceptsClick(); }, [this] { Click("D3"); })
+        .When([this] { return peer.Count() > 0 && peer.Messages().back().kind == Move; },
+              [this] { c.StopPlaying(); });
+    c.PlayGame(StartNew);
+    EXPECT_TRUE(steps.Done()) << steps.Left();
+
+    std::vector<std::int32_t> expected = {Sync, ReadyQuery};
+    for (int i = 0; i < kBusy; ++i) {
+        expected.push_back(NotReady); // to the peer's question: our side does not wait for it
+        expected.push_back(ReadyQuery);
+    }
+    expected.push_back(Move);
+    std::vector<std::int32_t> kinds;
+    for (const auto& m : peer.Messages())
+        kinds.push_back(m.kind);
+    EXPECT_EQ(kinds, expected);
+    EXPECT_EQ(Lines().mid(4, 2), QStringList({"1. Black at D3.", "White is thinking..."}));
+}
+
+// The pause before asking again ends at once on Stop Playing, on the peer's close and on its
+// withdrawal. Seen by state: a call queued once the cause has been handled runs on the next
+// turn of the event loop, and by then the pause is over.
+TEST_F(NetGame, ThePauseBeforeAskingAgainEndsAtOnce)
+{
+    enum Cause { Stop, Close, Withdrawal };
+    struct Case {
+        const char* what;
+        Cause cause;
+        QString handled;   // the log line written where the program handles the cause
+        QStringList lines; // after "White is thinking..."
+    };
+    const Case cases[] = {
+        {"Stop Playing", Stop, {}, {kInterrupted}},
+        {"the peer's close", Close, kBroken, {kBroken, kInterrupted}},
+        {"the peer's withdrawal", Withdrawal, "Black has withdrawn the move.",
+         {"Black has withdrawn the move.", "Black is thinking...", kInterrupted}},
+    };
+    CWatchedLog watched;
+    c.SetGameLog(&watched);
+    Serve(1);
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        watched.lines.clear();
+        CRawPeer other;
+        int probes = 0;
+        bool pausing = true; // what the probe found
+        auto probe = [&] {
+            Later([&] {
+                ++probes;
+                // After the withdrawal our human is to move; otherwise the game is over.
+                pausing = k.cause == Withdrawal ? !c.AcceptsClick() : c.IsInGame();
+                if (k.cause == Withdrawal)
+                    c.StopPlaying();
+            });
+        };
+        watched.onLine = [&](const QString& line) {
+            if (line == k.handled)
+                probe();
+        };
+        bool acted = false;
+        CSteps steps(c, Unstick());
+        steps.When([&] { return watched.lines.contains(kWaiting); }, [&] { other.Connect(Port()); })
+            .When([&] { return other.Count() >= 1; },
+                  [&] {
+                      AnswerOurQuestions(other, [](int) { return Header(NotReady) + Header(ReadyQuery); });
+                      QObject::connect(other.socket.get(), &QIODevice::readyRead, [&] {
+                          // Message 2 is our answer to the peer's question: we pause from before it.
+                          if (acted || other.Count() < 3)
+                              return;
+                          acted = true;
+                          EXPECT_EQ(other.Kind(1), ReadyQuery);
+                          EXPECT_EQ(other.Kind(2), NotReady);
+                          switch (k.cause) {
+                          case Stop:
+                              c.StopPlaying();
+                              probe();
+                              break;
+                          case Close: Later([&] { other.Close(); }); break;
+                          case Withdrawal: other.Send(WithPosition(Withdraw, 0, 0, CBoard())); break;
+                          }
+                      });
+                  })
+            .When([this] { return c.AcceptsClick(); }, [this] { Click("D3"); });
+        c.PlayGame(StartNew);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(steps.Done()) << steps.Left();
+        EXPECT_TRUE(acted);
+        EXPECT_EQ(probes, 1);
+        EXPECT_FALSE(pausing) << "the pause went on";
+        QStringList lines = watched.lines;
+        std::reverse(lines.begin(), lines.end());
+        EXPECT_EQ(lines.mid(6), k.lines);
+    }
+    c.SetGameLog(&log);
+}
+
+// Stop Playing while our answer waits in a send, because the peer reads nothing: the user
+// stopped the game and nothing failed, so the log has only the line of a stop.
+TEST_F(NetGame, StopPlayingWhileOurAnswerWaitsInASend)
+{
+    Serve(1);
+    // The peer: a small window and a small segment size (so that our side keeps a small send
+    // buffer), and it reads nothing.
+    QTcpSocket flood;
+    CSteps steps(c, Unstick());
+    steps
+        .When([this] { return Logged(kWaiting); },
+              [&] {
+                  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+                  ASSERT_GE(fd, 0);
+                  const int window = 4096, segment = 536;
+                  ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+                  ::setsockopt(fd, IPPROTO_TCP, TCP_MAXSEG, &segment, sizeof segment);
+                  sockaddr_in to{};
+                  to.sin_family = AF_INET;
+                  to.sin_port = htons(quint16(Port()));
+                  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+                  ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to), 0);
+                  ASSERT_TRUE(flood.setSocketDescriptor(fd));
+                  flood.setReadBufferSize(1);
+              })
+        // Questions while our human thinks, topped up (within a bound) until one of our answers
+        // cannot go out.
+        .When([this] { return c.AcceptsClick(); },
+              [&] {
+                  QByteArray questions;
+                  for (int i = 0; i < 4096; ++i)
+                      questions += Header(ReadyQuery);
+                  auto topUp = [&flood, questions, sent = 0]() mutable {
+                      if (flood.bytesToWrite() < questions.size() && sent < 1000) {
+                          flood.write(questions);
+                          ++sent;
+                      }
+                  };
+                  topUp();
+                  QObject::connect(&flood, &QIODevice::bytesWritten, topUp);
+              })
+        .When([] { return CSocket::WaitingSends() > 0; }, [this] { c.StopPlaying(); });
+    c.PlayGame(StartNew);
+    EXPECT_TRUE(steps.Done()) << steps.Left();
+    EXPECT_EQ(Lines(), QStringList({kWaiting, kConnected, kStarted, "Black is thinking...", kInterrupted}));
+    EXPECT_EQ(CSocket::WaitingSends(), 0);
 }
