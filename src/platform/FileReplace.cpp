@@ -86,8 +86,8 @@ void RemoveStaleTemporaries(const QString& target, const QString& suffixPattern)
         const QString path = folder.filePath(entry);
 #ifdef Q_OS_UNIX
         struct stat st {};
-        if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() ||
-            st.st_mtime > std::time(nullptr) - 60)
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode) ||
+            st.st_uid != ::geteuid() || st.st_mtime > std::time(nullptr) - 60)
             continue;
 #else
         if (QFileInfo(path).lastModified().secsTo(QDateTime::currentDateTime()) < 60)

@@ -249,8 +249,9 @@ TEST(Profile, FlushWritesTheFileAtTheEndOfAChainOfLinks)
                 links << home + "/" + step;
             for (int i = 0; i < links.size(); ++i) {
                 const QString target = c.targets[i].startsWith('/') ? home + c.targets[i] : c.targets[i];
-                child.Check(symlink(QFile::encodeName(target).constData(), QFile::encodeName(links[i]).constData()) == 0,
-                            "making the link " + links[i].toStdString());
+                const bool made =
+                    symlink(QFile::encodeName(target).constData(), QFile::encodeName(links[i]).constData()) == 0;
+                child.Check(made, "making the link " + links[i].toStdString());
             }
             const QString real = home + "/" + c.chain.last();
             {
