@@ -168,10 +168,12 @@ TEST(File, TheNextSaveRemovesWhatAKilledSaveLeftOfThatFile)
     const QStringList kept = {"game.lts.AsDfGh" /* young: a save in progress */, "other.lts.ZxCvBn", "game.lts.QwErTy1",
                               "game.lts.bak", "game.lts~", "agame.lts.PoIuYt"};
     for (const QString& name : stale + kept) {
-        if (!QFile::exists(dir.filePath(name)))
+        if (!QFile::exists(dir.filePath(name))) {
             ASSERT_TRUE(WriteAll(dir.filePath(name), "x"));
-        if (name != "game.lts.AsDfGh")
+        }
+        if (name != "game.lts.AsDfGh") {
             ASSERT_TRUE(Age(dir.filePath(name).toStdString(), 120));
+        }
     }
     ASSERT_TRUE(QDir(dir.path()).mkdir("game.lts.MnBvCx"));
     ASSERT_TRUE(Age(dir.filePath("game.lts.MnBvCx").toStdString(), 120));
