@@ -1,5 +1,7 @@
 #include "platform/File.h"
 
+#include "platform/FileReplace.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -116,6 +118,11 @@ bool CFile::Open(const QString& path, OpenFlags flags, CFileException* error)
             *error = CFileException(CFileException::notRegularFile, path, CFile::NotRegularReason(info.isDir()));
         return false;
     }
+    // What a killed save of this file left beside it (where the system has no unnamed temporary
+    // files) goes now; the temporary file is made beside the file at the end of any links.
+    m_target = FileReplace::ResolveLinks(path);
+    if (!m_target.isEmpty())
+        FileReplace::RemoveStaleTemporaries(m_target, QStringLiteral("\\.[A-Za-z]{6}"));
     auto f = std::make_unique<QSaveFile>(path);
     if (f->open(QIODevice::WriteOnly)) {
         m_write = std::move(f);
@@ -174,6 +181,15 @@ void CFile::Close()
             FailDirect();
             throw e;
         }
+        // Written in place there is no old copy to fall back on: the bytes reach the disk
+        // before the save counts as done.
+#ifdef Q_OS_UNIX
+        if (::fsync(m_direct->handle()) != 0) {
+            const int e = errno;
+            FailDirect();
+            throw CFileException(CauseOfErrno(e), m_path, ErrnoText(e));
+        }
+#endif
         m_direct->close();
         const bool ok = m_direct->error() == QFileDevice::NoError;
         const CFileException e = WriteError(*m_direct, m_path);
@@ -197,6 +213,8 @@ void CFile::Close()
         m_write.reset();
         if (!ok)
             throw e;
+        // The file's bytes are on the disk (commit syncs them); its new name must be too.
+        FileReplace::SyncFolderOf(m_target.isEmpty() ? m_path : m_target);
     }
 }
 

@@ -59,6 +59,7 @@ private:
     void FailDirect();
 
     QString m_path;
+    QString m_target; // for a write: the file at the end of any links, which is replaced
     std::unique_ptr<QFile> m_read;
     std::unique_ptr<QSaveFile> m_write;
     std::unique_ptr<QFile> m_direct;

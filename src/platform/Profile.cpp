@@ -16,12 +16,45 @@
 #include <QTemporaryFile>
 
 #include "platform/File.h"
+#include "platform/FileReplace.h"
 
 #ifdef Q_OS_UNIX
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace {
+
+// Far more than this program ever stores (a few kilobytes): a larger file is hand-made or
+// damaged, and reading it would cost seconds and hundreds of megabytes at start and exit.
+constexpr qint64 kMaxStoreSize = 1 << 20;
+
+// Which file, in which state, the values were read from: while the file is still that one,
+// the exit need not read it again before writing on top of it.
+struct CFileStamp {
+    bool valid = false;
+    qint64 device = 0, inode = 0, size = 0, mtimeNs = 0, ctimeNs = 0;
+    bool operator==(const CFileStamp&) const = default;
+};
+
+CFileStamp StampOf(const QString& path)
+{
+    CFileStamp stamp;
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return stamp;
+    stamp.valid = true;
+    stamp.device = qint64(st.st_dev);
+    stamp.inode = qint64(st.st_ino);
+    stamp.size = qint64(st.st_size);
+    stamp.mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    stamp.ctimeNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+#else
+    Q_UNUSED(path);
+#endif
+    return stamp;
+}
 
 // The values as this run sees them, and what it changed since the last flush. The file is read
 // once, on first use, and written only by Flush: QSettings' own writing puts a cut-short file in
@@ -32,6 +65,7 @@ struct CStore {
     std::map<QString, QVariant> values;
     std::map<QString, std::optional<QVariant>> changes; // nullopt: removed
     QString readProblem; // why the file that is there could not be read
+    CFileStamp stamp; // of the file values came from; not valid when there was none
 };
 
 CStore& Store();
@@ -59,6 +93,10 @@ bool ReadFile(const QString& path, std::map<QString, QVariant>& out, QString& pr
         problem = probe.errorString();
         return false;
     }
+    if (probe.size() > kMaxStoreSize) {
+        problem = QStringLiteral("larger than 1 MiB");
+        return false;
+    }
     probe.close();
     QSettings reader(path, QSettings::IniFormat);
     for (const QString& key : reader.allKeys())
@@ -77,8 +115,11 @@ CStore& Store()
         // Loaded on first use, after the test or the application has set its environment.
         store.loaded = true;
         store.path = DefaultPath();
+        const CFileStamp stamp = StampOf(store.path);
         if (!ReadFile(store.path, store.values, store.readProblem))
             store.values.clear();
+        else if (stamp == StampOf(store.path))
+            store.stamp = stamp;
     }
     return store;
 }
@@ -130,9 +171,13 @@ void SetValue(const QString& key, const QVariant& value)
 // cached copy answers) and only then puts it in place of the old file.
 bool WriteFile(const QString& storePath, const std::map<QString, QVariant>& values, QString& problem)
 {
-    // A link (settings kept elsewhere and linked in) stays a link: what it points at is replaced.
-    const QFileInfo link(storePath);
-    const QString path = link.isSymLink() ? link.symLinkTarget() : storePath;
+    // A link (settings kept elsewhere and linked in, through any number of links) stays a link:
+    // the file at the end of the chain is replaced.
+    const QString path = FileReplace::ResolveLinks(storePath);
+    if (path.isEmpty()) {
+        problem = QString::fromLocal8Bit(std::strerror(ELOOP));
+        return false;
+    }
     const QFileInfo target(path);
     // A file the user made read-only keeps its settings: it is not replaced behind their back.
 #ifdef Q_OS_UNIX
@@ -150,6 +195,9 @@ bool WriteFile(const QString& storePath, const std::map<QString, QVariant>& valu
         problem = QStringLiteral("the folder %1 cannot be made").arg(target.absolutePath());
         return false;
     }
+    // What a save killed half-way left: the temporary file, its lock, the copy read back, and the
+    // one QSettings writes through where the system has no unnamed temporary files.
+    FileReplace::RemoveStaleTemporaries(path, QStringLiteral("\\.[A-Za-z]{6}(\\.lock|-read|\\.[A-Za-z]{6})?"));
     QTemporaryFile temp(path + QStringLiteral(".XXXXXX"));
     temp.setAutoRemove(false);
     if (!temp.open()) {
@@ -180,6 +228,12 @@ bool WriteFile(const QString& storePath, const std::map<QString, QVariant>& valu
         cleanUp();
         return false;
     }
+    // Settings the next start would refuse to read are not stored.
+    if (QFileInfo(checked).size() > kMaxStoreSize) {
+        problem = QStringLiteral("larger than 1 MiB");
+        cleanUp();
+        return false;
+    }
     std::map<QString, QVariant> back;
     QString readProblem;
     bool complete = ReadFile(checked, back, readProblem) && back.size() == values.size();
@@ -203,6 +257,7 @@ bool WriteFile(const QString& storePath, const std::map<QString, QVariant>& valu
         return false;
     }
     QFile::remove(written + QStringLiteral(".lock"));
+    FileReplace::SyncFolderOf(path);
     return true;
 }
 
@@ -287,6 +342,7 @@ void RemoveAll()
     store.values.clear();
     store.changes.clear();
     store.readProblem.clear();
+    store.stamp = CFileStamp();
     if (QFileInfo(store.path).isFile() || QFileInfo(store.path).isSymLink())
         QFile::remove(store.path);
 }
@@ -312,21 +368,29 @@ bool Flush(QString* problem)
     CStore& store = Store();
     if (store.changes.empty())
         return true;
+    if (!store.readProblem.isEmpty()) {
+        // A file that could not be read is never written over.
+        if (problem)
+            *problem = store.readProblem;
+        return false;
+    }
     QString why;
-    // What another copy of the program stored meanwhile stays; this run's changes go on top.
     std::map<QString, QVariant> merged;
-    bool ok = store.readProblem.isEmpty() && ReadFile(store.path, merged, why);
-    if (!store.readProblem.isEmpty())
-        why = store.readProblem;
-    if (ok) {
+    bool ok = true;
+    if (store.stamp.valid && StampOf(store.path) == store.stamp) {
+        // Still the file this run read: its values with this run's changes are the store's.
+        merged = store.values;
+    } else {
+        // What another copy of the program stored meanwhile stays; this run's changes go on top.
+        ok = ReadFile(store.path, merged, why);
         for (const auto& [key, change] : store.changes) {
             if (change)
                 merged[key] = *change;
             else
                 merged.erase(key);
         }
-        ok = WriteFile(store.path, merged, why);
     }
+    ok = ok && WriteFile(store.path, merged, why);
     if (!ok) {
         if (problem)
             *problem = why;
@@ -334,6 +398,7 @@ bool Flush(QString* problem)
     }
     store.changes.clear();
     store.values = std::move(merged);
+    store.stamp = StampOf(store.path);
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QScreen>
@@ -250,50 +251,78 @@ TEST(SettingsExtremes, AGLModeThatIsNoNumberAsksAgain)
     Profile::RemoveAll();
 }
 
-// A folder where the settings file should be: the program starts with its defaults (asking for
-// the board view), says once why, plays, and at the exit says once that nothing could be
-// stored; the folder stays as it was.
-TEST(SettingsExtremes, AFolderInPlaceOfTheSettingsFileIsToldAndLeftAlone)
+// What is no settings file of ours where the settings file should be (a folder; a file over
+// 1 MiB, hand-made or damaged, with a board view in it): the program starts with its defaults
+// (asking for the board view), says once why, plays, and at the exit says once that nothing
+// could be stored; what was there stays exactly as it was.
+TEST(SettingsExtremes, NoSettingsFileOfOursInItsPlaceIsToldAndLeftAlone)
 {
     const QString store =
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Kestrin Software/Tessaro.conf";
-    auto body = [&](CChildChecks& child) {
-        // In the child, before its store reads anything.
-        QDir().mkpath(store + "/inside");
-        CScriptedPrompt prompt;
-        bool asked = false;
-        OnNextModal([&](QWidget* w) {
-            asked = w && QString(w->metaObject()->className()) == "CGraphicModeDialog";
-            if (auto* d = qobject_cast<QDialog*>(w))
-                d->accept();
-        });
-        CMainDialog dlg;
-        child.Check(dlg.Create(), "the window was refused");
-        child.Check(asked, "the board view was not asked for");
-        dlg.OnInitDialog();
-        dlg.show();
-        QApplication::processEvents();
-        const QString told = "The settings in " + store +
-                             " could not be read (Is a directory). The program starts with its defaults and leaves "
-                             "that file as it is.";
-        child.Check(LogLines(dlg) == QStringList{told}, "log: " + LogLines(dlg).join(" | ").toStdString());
-        dlg.PlayersSettings().m_nWhiteKind = KIND_HUMAN;
-        bool played = false;
-        PollUntil([&] { return dlg.IsGameRunning() && dlg.AcceptsClick(); },
-                  [&](bool ready) {
-                      played = ready;
-                      dlg.StopPlaying();
-                  });
-        dlg.OnCommand(ID_NEW_GAME);
-        child.Check(played, "no game was played");
-        prompt.answers = {IDYES};
-        dlg.Close(true);
-        const QStringList texts = prompt.Texts();
-        child.Check(texts.size() == 2 && texts[1] == "The settings could not be saved in " + store +
-                                                         ": Is a directory. The next start uses the settings that "
-                                                         "were there before.",
-                    "messages: " + texts.join(" | ").toStdString());
-        child.Check(QFileInfo(store + "/inside").isDir(), "the folder changed");
+    QByteArray large = "[Appearance]\nGLMode=0\n\n[Filler]\n";
+    for (int i = 0; large.size() <= (1 << 20); ++i)
+        large += "k" + QByteArray::number(i) + "=" + QByteArray(40, 'v') + "\n";
+    const struct {
+        const char* name;
+        const char* reason;
+        std::function<void()> prepare; // in the child, before its store reads anything
+    } cases[] = {
+        {"a folder", "Is a directory", [&] { QDir().mkpath(store + "/inside"); }},
+        {"a file over 1 MiB", "larger than 1 MiB",
+         [&] {
+             QDir().mkpath(QFileInfo(store).path());
+             QFile f(store);
+             f.open(QIODevice::WriteOnly);
+             f.write(large);
+         }},
     };
-    EXPECT_IN_CHILD(body);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto body = [&](CChildChecks& child) {
+            c.prepare();
+            CScriptedPrompt prompt;
+            bool asked = false;
+            OnNextModal([&](QWidget* w) {
+                asked = w && QString(w->metaObject()->className()) == "CGraphicModeDialog";
+                if (auto* d = qobject_cast<QDialog*>(w))
+                    d->accept();
+            });
+            CMainDialog dlg;
+            child.Check(dlg.Create(), "the window was refused");
+            child.Check(asked, "the board view was not asked for");
+            dlg.OnInitDialog();
+            dlg.show();
+            QApplication::processEvents();
+            const QString told = "The settings in " + store + " could not be read (" + c.reason +
+                                 "). The program starts with its defaults and leaves that file as it is.";
+            child.Check(LogLines(dlg) == QStringList{told}, "log: " + LogLines(dlg).join(" | ").toStdString());
+            dlg.PlayersSettings().m_nWhiteKind = KIND_HUMAN;
+            bool played = false;
+            PollUntil([&] { return dlg.IsGameRunning() && dlg.AcceptsClick(); },
+                      [&](bool ready) {
+                          played = ready;
+                          dlg.StopPlaying();
+                      });
+            dlg.OnCommand(ID_NEW_GAME);
+            child.Check(played, "no game was played");
+            prompt.answers = {IDYES};
+            dlg.Close(true);
+            const QStringList texts = prompt.Texts();
+            child.Check(texts.size() == 2 && texts[1] == "The settings could not be saved in " + store + ": " +
+                                                             c.reason +
+                                                             ". The next start uses the settings that were there "
+                                                             "before.",
+                        "messages: " + texts.join(" | ").toStdString());
+            if (QFileInfo(store).isDir()) {
+                child.Check(QFileInfo(store + "/inside").isDir(), "the folder changed");
+            } else {
+                QFile f(store);
+                child.Check(f.open(QIODevice::ReadOnly) && f.readAll() == large, "the file changed");
+            }
+            child.Check(QDir(QFileInfo(store).path()).entryList(QDir::Files | QDir::Hidden).size() ==
+                            (QFileInfo(store).isDir() ? 0 : 1),
+                        "files were left beside it");
+        };
+        EXPECT_IN_CHILD(body);
+    }
 }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <csignal>
 
 #include <sys/stat.h>
 
@@ -136,4 +139,52 @@ TEST(File, BeyondTheFileSizeLimitTheOldFileStays)
         child.Check(QDir(dir.path()).entryList(QDir::Files) == QStringList{"keep.lts"}, "a temporary file was left");
     };
     EXPECT_IN_CHILD(body);
+}
+
+// A save killed half-way (here by the file size limit's signal) keeps the old layout; where the
+// file system has no unnamed temporary files it also leaves a named one beside the layout. The
+// next save of that layout removes such leftovers once they are older than a minute, and
+// nothing else: not another copy's save in progress, not another file's, not a name that is
+// only similar, not a folder.
+TEST(File, TheNextSaveRemovesWhatAKilledSaveLeftOfThatFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("game.lts");
+    const QByteArray old(69, 'o'), fresh(69, 'n');
+    ASSERT_TRUE(WriteAll(path, old));
+    EXPECT_EQ(SignalThatEnded([&] {
+                  LimitFileSize(16);
+                  Save(path, fresh);
+              }),
+              SIGXFSZ);
+    EXPECT_EQ(ReadAll(path), old);
+    QStringList stale = QDir(dir.path()).entryList(QDir::Files);
+    stale.removeOne("game.lts");
+    ASSERT_LE(stale.size(), 1) << "the killed save left: " << stale.join(' ').toStdString();
+    for (const QString& name : stale)
+        EXPECT_TRUE(QRegularExpression("^game\\.lts\\.[A-Za-z]{6}$").match(name).hasMatch()) << name.toStdString();
+
+    stale << "game.lts.QwErTy";
+    const QStringList kept = {"game.lts.AsDfGh" /* young: a save in progress */, "other.lts.ZxCvBn", "game.lts.QwErTy1",
+                              "game.lts.bak", "game.lts~", "agame.lts.PoIuYt"};
+    for (const QString& name : stale + kept) {
+        if (!QFile::exists(dir.filePath(name))) {
+            ASSERT_TRUE(WriteAll(dir.filePath(name), "x"));
+        }
+        if (name != "game.lts.AsDfGh") {
+            ASSERT_TRUE(Age(dir.filePath(name).toStdString(), 120));
+        }
+    }
+    ASSERT_TRUE(QDir(dir.path()).mkdir("game.lts.MnBvCx"));
+    ASSERT_TRUE(Age(dir.filePath("game.lts.MnBvCx").toStdString(), 120));
+
+    ASSERT_EQ(Save(path, fresh), CFileException::none);
+    EXPECT_EQ(ReadAll(path), fresh);
+    QStringList expected = kept;
+    expected << "game.lts";
+    expected.sort();
+    QStringList files = QDir(dir.path()).entryList(QDir::Files);
+    files.sort();
+    EXPECT_EQ(files.join(" ").toStdString(), expected.join(" ").toStdString());
+    EXPECT_TRUE(QFileInfo(dir.filePath("game.lts.MnBvCx")).isDir());
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
 #include <limits>
 #include <string>
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -214,4 +216,167 @@ TEST(Profile, FlushKeepsWhatAnotherCopyStoredMeanwhile)
     EXPECT_EQ(Profile::GetProfileInt("Network", "Port", 0), 4711);
     EXPECT_EQ(StoreFolderFiles(), QStringList{"Tessaro.conf"}) << "nothing left beside the file";
     Profile::RemoveAll();
+}
+
+// Settings kept elsewhere and linked in, through any number of links: the file at the end of
+// the chain gets the new settings, every link stays a link, and nothing is left beside any of
+// them.
+TEST(Profile, FlushWritesTheFileAtTheEndOfAChainOfLinks)
+{
+    const struct {
+        const char* name;
+        QStringList chain; // links from the store's path on, relative to the test home; the file last
+        QStringList targets; // what each link holds (relative to its own folder, or absolute)
+    } cases[] = {
+        {"one link", {"elsewhere/real.conf"}, {"/elsewhere/real.conf"}},
+        {"a relative link to an absolute one",
+         {"other/link2", "elsewhere/real.conf"},
+         {"../../other/link2", "/elsewhere/real.conf"}},
+        {"three links, one through a linked folder",
+         {"other/link2", "linked/link3", "elsewhere/real.conf"},
+         {"/other/link2", "../linked/link3", "../elsewhere/real.conf"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto body = [&](CChildChecks& child) {
+            const QString home = qEnvironmentVariable("TESSARO_TEST_HOME");
+            QDir().mkpath(QFileInfo(StoreFile()).path());
+            QDir().mkpath(home + "/other");
+            QDir().mkpath(home + "/elsewhere");
+            QFile::link(home + "/other", home + "/linked");
+            QStringList links = {StoreFile()};
+            for (const QString& step : c.chain.mid(0, c.chain.size() - 1))
+                links << home + "/" + step;
+            for (int i = 0; i < links.size(); ++i) {
+                const QString target = c.targets[i].startsWith('/') ? home + c.targets[i] : c.targets[i];
+                const bool made =
+                    symlink(QFile::encodeName(target).constData(), QFile::encodeName(links[i]).constData()) == 0;
+                child.Check(made, "making the link " + links[i].toStdString());
+            }
+            const QString real = home + "/" + c.chain.last();
+            {
+                QFile f(real);
+                f.open(QIODevice::WriteOnly);
+                f.write(kOldStore);
+            }
+            const QStringList folders = {QFileInfo(StoreFile()).path(), home + "/other", home + "/elsewhere"};
+            QStringList before;
+            for (const QString& folder : folders)
+                before << QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+            child.Check(Profile::GetProfileInt("Players", "BlackLevel", -1) == 7, "not read through the links");
+            Profile::WriteProfileInt("Players", "WhiteLevel", 3);
+            QString problem;
+            child.Check(Profile::Flush(&problem), "the flush failed: " + problem.toStdString());
+            for (const QString& link : links)
+                child.Check(QFileInfo(link).isSymLink(), link.toStdString() + " is no link any more");
+            QSettings file(real, QSettings::IniFormat);
+            child.Check(file.value("Players/WhiteLevel").toString() == "3", "the file at the end was not written");
+            child.Check(file.value("Players/BlackLevel").toString() == "7", "the file at the end lost a value");
+            QStringList after;
+            for (const QString& folder : folders)
+                after << QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+            child.Check(after == before, "left beside the links or the file: " + after.join(' ').toStdString());
+        };
+        EXPECT_IN_CHILD(body);
+    }
+}
+
+// A save killed half-way (here by the file size limit's signal, in a process of its own) leaves
+// its temporary files and the old settings. The next save removes what is exactly ours and
+// older than a minute; another copy's save in progress, other names and other files stay.
+TEST(Profile, TheNextFlushRemovesWhatAKilledFlushLeft)
+{
+    auto body = [&](CChildChecks& child) {
+        PutOldStore();
+        const QString folder = QFileInfo(StoreFile()).path();
+        const int signal = SignalThatEnded([] {
+            for (int i = 0; i < 40; ++i)
+                Profile::WriteProfileString("Appearance", QString("Value%1").arg(i), QString(30, 'x'));
+            LimitFileSize(600);
+            Profile::Flush();
+        });
+        child.Check(signal == SIGXFSZ, "the save was not killed: " + std::to_string(signal));
+        child.Check(Bytes(StoreFile()) == kOldStore, "the old settings changed");
+        QStringList stale = StoreFolderFiles();
+        stale.removeOne("Tessaro.conf");
+        child.Check(!stale.isEmpty(), "the killed save left nothing");
+        static const QRegularExpression ours("^Tessaro\\.conf\\.[A-Za-z]{6}(\\.lock|-read|\\.[A-Za-z]{6})?$");
+        for (const QString& name : stale)
+            child.Check(ours.match(name).hasMatch(), "an unexpected leftover: " + name.toStdString());
+
+        // The other stages a killed save can stop at: after the write, during the read-back.
+        stale << "Tessaro.conf.QwErTy-read" << "Tessaro.conf.AsDfGh.lock" << "Tessaro.conf.ZxCvBn.PoIuYt";
+        const QStringList kept = {"Tessaro.conf.LkJhGf" /* young: another copy saving */, "Tessaro.conf.QwErTy1",
+                                  "Tessaro.conf.bak", "Tessaro.conf~", "Other.conf.MnBvCx", "Tessaro.conf.QwErTy-old"};
+        for (const QString& name : stale + kept) {
+            const QString path = folder + "/" + name;
+            if (!QFile::exists(path)) {
+                QFile f(path);
+                f.open(QIODevice::WriteOnly);
+                f.write("x");
+            }
+            if (name != "Tessaro.conf.LkJhGf")
+                child.Check(Age(path.toStdString(), 120), "ageing " + name.toStdString());
+        }
+
+        child.Check(Profile::GetProfileInt("Players", "BlackLevel", -1) == 7, "the old settings were not read");
+        Profile::WriteProfileInt("Players", "White", 0);
+        QString problem;
+        child.Check(Profile::Flush(&problem), "the next save failed: " + problem.toStdString());
+        QStringList expected = kept;
+        expected << "Tessaro.conf";
+        expected.sort();
+        QStringList files = StoreFolderFiles();
+        files.sort();
+        child.Check(files == expected, "left: " + files.join(' ').toStdString());
+        child.Check(QSettings(StoreFile(), QSettings::IniFormat).value("Players/White").toString() == "0",
+                    "the next save was not stored");
+    };
+    EXPECT_IN_CHILD(body);
+}
+
+// A settings file over 1 MiB is none of ours (hand-made or damaged): it is not parsed, the
+// store starts empty and says why, and the file is never written over. One of exactly 1 MiB is
+// still read and stored.
+TEST(Profile, ASettingsFileOverOneMebibyteIsNotReadNorWrittenOver)
+{
+    const struct {
+        qint64 size;
+        bool read;
+    } cases[] = {{1 << 20, true}, {(1 << 20) + 1, false}, {50 << 20, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        auto body = [&](CChildChecks& child) {
+            QByteArray bytes = kOldStore + "\n[Filler]\n";
+            for (int i = 0; bytes.size() < c.size - 32; ++i)
+                bytes += "k" + QByteArray::number(i) + "=" + QByteArray(20, 'v') + "\n";
+            bytes += "last=";
+            bytes += QByteArray(c.size - bytes.size() - 1, 'w') + "\n";
+            child.Check(bytes.size() == c.size, "the file is not of the size wanted");
+            QDir().mkpath(QFileInfo(StoreFile()).path());
+            {
+                QFile f(StoreFile());
+                f.open(QIODevice::WriteOnly);
+                f.write(bytes);
+            }
+            child.Check(Profile::GetProfileInt("Players", "BlackLevel", -1) == (c.read ? 7 : -1),
+                        "BlackLevel read wrongly");
+            child.Check(Profile::ReadProblem().isEmpty() == c.read,
+                        "read problem: '" + Profile::ReadProblem().toStdString() + "'");
+            Profile::WriteProfileInt("Players", "BlackLevel", 8); // the file keeps its size
+            QString problem;
+            const bool stored = Profile::Flush(&problem);
+            child.Check(stored == c.read, "stored: " + std::to_string(stored) + ", " + problem.toStdString());
+            if (c.read) {
+                child.Check(QSettings(StoreFile(), QSettings::IniFormat).value("Players/BlackLevel").toString() == "8",
+                            "the change was not stored");
+            } else {
+                child.Check(problem == Profile::ReadProblem(), "another reason at the exit: " + problem.toStdString());
+                child.Check(Bytes(StoreFile()) == bytes, "the file changed");
+            }
+            child.Check(StoreFolderFiles() == QStringList{"Tessaro.conf"},
+                        "files beside the store: " + StoreFolderFiles().join(' ').toStdString());
+        };
+        EXPECT_IN_CHILD(body);
+    }
 }

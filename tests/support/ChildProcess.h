@@ -4,16 +4,22 @@
 // "threadsafe" style re-runs the test binary): limits and rights that must not reach the other
 // tests.
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -45,6 +51,42 @@ inline bool LimitFileSize(rlim_t bytes)
         return false;
     limit.rlim_cur = bytes;
     return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+// Runs work in a forked process with the file size signal's default action (a write beyond the
+// limit then ends it on the spot, as a crash would); the signal that ended it, 0 when work
+// returned, -1 when it could not be run or did not end within 30 s (it is then killed).
+inline int SignalThatEnded(const std::function<void()>& work)
+{
+    const pid_t pid = fork();
+    if (pid < 0)
+        return -1;
+    if (pid == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        work();
+        std::_Exit(0);
+    }
+    int status = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const pid_t done = waitpid(pid, &status, WNOHANG);
+        if (done == pid)
+            return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+        if (done < 0)
+            return -1;
+        const timespec tick{0, 10'000'000};
+        nanosleep(&tick, nullptr);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return -1;
+}
+
+// Sets a file's times this many seconds into the past, as if it had been left there that long.
+inline bool Age(const std::string& path, int seconds)
+{
+    const timespec then{std::time(nullptr) - seconds, 0};
+    const timespec times[2] = {then, then};
+    return utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 // Collects what went wrong in the child; the child's exit code and standard error carry it to
