@@ -704,7 +704,9 @@ bool CMainDialog::AskLayoutFile(QString& path, bool save)
     dialog.setDefaultSuffix(LoadString(IDS_LAYOUT_EXT).mid(1));
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilters(LayoutFileFilters());
-    dialog.selectFile(LoadString(IDS_LAYOUT_UNTITLED));
+    // Only a save offers a name: in an open dialog a name that is no file keeps Open grey.
+    if (save)
+        dialog.selectFile(LoadString(IDS_LAYOUT_UNTITLED));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     path = QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
@@ -978,8 +980,14 @@ void CMainDialog::OnIdle()
             m_hint.Drop();
     }
     m_actHint->setEnabled(HintAvailable());
-    if (m_pScoreStrip)
-        m_pScoreStrip->Show(m_pBoardWnd->Board(), IsGameRunning() ? m_nSideToMove + 1 : 0);
+    // No game runs while a layout is edited (the project save lends it a side to move): the
+    // counts alone, no turn and no verdict.
+    if (m_pScoreStrip) {
+        if (m_bEditing)
+            m_pScoreStrip->ShowCounts(m_pBoardWnd->Board());
+        else
+            m_pScoreStrip->Show(m_pBoardWnd->Board(), IsGameRunning() ? m_nSideToMove + 1 : 0);
+    }
 }
 
 bool CMainDialog::HintAvailable()
