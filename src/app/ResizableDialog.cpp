@@ -109,6 +109,7 @@ void CResizableDialog::resizeEvent(QResizeEvent* event)
     } else {
         m_requested = QSize();
         m_normalSize = wanted;
+        m_normalPos = pos();
     }
 }
 
@@ -148,28 +149,28 @@ void CResizableDialog::LayOutAnchors(QSize client)
     }
 }
 
-void CResizableDialog::RequestSize(QSize size)
+void CResizableDialog::RequestSize(QSize size, std::optional<QPoint> at)
 {
     // A window manager that keeps its own size would otherwise be asked again and again.
     if (size == m_requested && this->size() == m_refusedFrom)
         return;
     m_requested = size;
     m_refusedFrom = this->size();
-    QTimer::singleShot(0, this, [this, size] {
+    QTimer::singleShot(0, this, [this, size, at] {
         // A state the window manager has set meanwhile comes first.
         if (!IsHeld() && !isMinimized())
-            PlaceAt(size);
+            PlaceAt(size, at);
     });
 }
 
-void CResizableDialog::PlaceAt(QSize size)
+void CResizableDialog::PlaceAt(QSize size, std::optional<QPoint> at)
 {
     // Growing from the left edge must not push the window off its screen.
-    const QRect frame(frameGeometry().topLeft(), size + FrameExtraOf(this));
+    const QRect frame(at.value_or(frameGeometry().topLeft()), size + FrameExtraOf(this));
     const QRect inside = KeptInside(frame, FreeAreaOf(this));
     if (this->size() != size)
         resize(size);
-    if (inside.topLeft() != frame.topLeft())
+    if (inside.topLeft() != pos())
         move(inside.topLeft());
     if (isVisible()) {
         m_bWatchPlacement = true;
@@ -180,6 +181,8 @@ void CResizableDialog::PlaceAt(QSize size)
 void CResizableDialog::moveEvent(QMoveEvent* event)
 {
     QDialog::moveEvent(event);
+    if (!IsHeld() && !isMinimized() && size() == m_normalSize)
+        m_normalPos = pos();
     if (!m_bWatchPlacement || pos() == m_placedAt)
         return;
     // The first move after the window placed itself: a window manager that puts the window
@@ -200,12 +203,13 @@ void CResizableDialog::changeEvent(QEvent* event)
     if (event->type() != QEvent::WindowStateChange)
         return;
     PlaceGripper();
-    // Let go by the window manager: the size from before, whatever size it leaves behind.
+    // Let go by the window manager: the size and place from before, whatever it leaves behind.
+    // The place as well: the request may come before the manager's own, from the held place.
     const Qt::WindowStates old = static_cast<QWindowStateChangeEvent*>(event)->oldState();
     const bool wasHeld = old & (Qt::WindowMaximized | Qt::WindowFullScreen);
     if (wasHeld && !IsHeld() && !isMinimized() && m_normalSize.isValid()) {
         m_requested = QSize();
-        RequestSize(m_normalSize);
+        RequestSize(m_normalSize, m_normalPos);
     }
 }
 

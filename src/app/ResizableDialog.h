@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <QDialog>
@@ -85,9 +86,10 @@ private:
     };
 
     void PlaceGripper();
-    void RequestSize(QSize size);
+    // A size to take once the events at hand are handled; at a place of the frame when given.
+    void RequestSize(QSize size, std::optional<QPoint> at = std::nullopt);
     // The window at this size, wholly in its screen's free area.
-    void PlaceAt(QSize size);
+    void PlaceAt(QSize size, std::optional<QPoint> at);
     bool IsHeld() const; // maximised or full screen: the window manager's size
     void LayOutAnchors(QSize client);
 
@@ -98,6 +100,7 @@ private:
     QSize m_requested;   // a size asked for and not yet seen
     QSize m_refusedFrom; // the size the window had when that request was made
     QSize m_normalSize;
+    QPoint m_normalPos; // of the frame, at that size
     // After the window placed itself: where, until the next move that is not that one.
     bool m_bWatchPlacement = false;
     QPoint m_placedAt;

@@ -227,7 +227,7 @@ TEST_F(ImposedGeometryTest, WhateverTheWindowManagerDoesTheWindowEndsOnTheScreen
             wm.SetState(dlg.get(), WM::Normal);
             ASSERT_TRUE(wm.Settle(dlg.get()));
             EXPECT_FALSE(dlg->isMaximized() || dlg->isFullScreen()) << c.what;
-            EXPECT_EQ(dlg->size(), before.size()) << c.what << ": un-maximised";
+            EXPECT_EQ(Rect(dlg->geometry()), Rect(before)) << c.what << ": un-maximised, the size and place before";
             ExpectOnScreen(c.what);
             ExpectLaidOutIn(3, c.what);
         } else {
