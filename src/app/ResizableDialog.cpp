@@ -168,10 +168,11 @@ void CResizableDialog::PlaceAt(QSize size, std::optional<QPoint> at)
     // Growing from the left edge must not push the window off its screen.
     const QRect frame(at.value_or(frameGeometry().topLeft()), size + FrameExtraOf(this));
     const QRect inside = KeptInside(frame, FreeAreaOf(this));
-    if (this->size() != size)
-        resize(size);
-    if (inside.topLeft() != pos())
-        move(inside.topLeft());
+    // One request for both: a resize and a move apart would come back as two answers, the
+    // first of them still at the old place.
+    const QRect target(inside.topLeft() + (geometry().topLeft() - frameGeometry().topLeft()), size);
+    if (target != geometry())
+        setGeometry(target);
     if (isVisible()) {
         m_bWatchPlacement = true;
         m_placedAt = inside.topLeft();

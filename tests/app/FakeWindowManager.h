@@ -91,7 +91,7 @@ public:
     // Returns once the program has taken in everything sent so far and whatever it did about
     // it has come back from the server, rounds times over (an answer may bring an answer).
     // False when the program did not see it within the bound.
-    bool Settle(QWidget* w, int rounds = 3)
+    bool Settle(QWidget* w, int rounds = 4)
     {
         for (int i = 0; i < rounds; ++i) {
             // The program's own requests (its timers first) reach the server before the ping.
@@ -109,7 +109,8 @@ public:
                 return false;
             QCoreApplication::processEvents();
         }
-        return true;
+        // And the program's idea of where the window is agrees with the server's.
+        return QTest::qWaitFor([&] { return w->geometry() == Geometry(w); }, 5000);
     }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
