@@ -392,7 +392,31 @@ QSize CMainDialog::OnSizing(QSize proposed)
         extra += 8 - rem;
     if (extra < 0)
         extra = 0;
+    // Never beyond the screen: a size the window manager imposes (a tiling layout, a geometry
+    // larger than the screen) is rounded down to the steps that fit.
+    if (const int fit = StepsThatFit(); fit >= 0)
+        extra = std::min(extra, 8 * fit);
     return QSize(m_nMinWidth + extra, m_nMinHeight + extra);
+}
+
+QSize CMainDialog::LayoutSize(QSize client) const
+{
+    // A size that is not in whole steps (one the window manager holds: maximised, full screen,
+    // or refusing our own) lays the board out in the most whole cells that fit, so that the
+    // board stays square and the strip and the log stay in the window.
+    if (m_nMinWidth == 0 || client.width() < m_nMinWidth || client.height() < m_nMinHeight)
+        return client;
+    const int extra = std::min(client.width() - m_nMinWidth, client.height() - m_nMinHeight) / 8 * 8;
+    return QSize(m_nMinWidth + extra, m_nMinHeight + extra);
+}
+
+int CMainDialog::StepsThatFit() const
+{
+    const QRect free = FreeAreaOf(this);
+    if (free.isEmpty())
+        return -1;
+    const QSize room = free.size() - FrameExtraOf(this);
+    return std::max(0, std::min(room.width() - m_nMinWidth, room.height() - m_nMinHeight) / 8);
 }
 
 void CMainDialog::OnNewGameOrStop()
@@ -704,7 +728,9 @@ bool CMainDialog::AskLayoutFile(QString& path, bool save)
     dialog.setDefaultSuffix(LoadString(IDS_LAYOUT_EXT).mid(1));
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setNameFilters(LayoutFileFilters());
-    dialog.selectFile(LoadString(IDS_LAYOUT_UNTITLED));
+    // Only a save offers a name: in an open dialog a name that is no file keeps Open grey.
+    if (save)
+        dialog.selectFile(LoadString(IDS_LAYOUT_UNTITLED));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     path = QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
@@ -960,7 +986,10 @@ void CMainDialog::RestoreWindowSize()
 void CMainDialog::SaveWindowSettings()
 {
     // In whole steps: a window manager that ignored them leaves a part step, which is dropped.
-    const int extra = std::min(width() - m_nMinWidth, height() - m_nMinHeight);
+    // Maximised or full screen, the size is the one the window goes back to.
+    const bool held = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    const QSize kept = held && NormalSize().isValid() ? NormalSize() : size();
+    const int extra = std::min(kept.width() - m_nMinWidth, kept.height() - m_nMinHeight);
     m_windowSettings.m_nSizeSteps = m_nMinWidth > 0 ? std::max(0, extra) / 8 : 0;
     m_windowSettings.m_bShowLastMove = m_actMarkLastMove->isChecked() ? 1 : 0;
     m_windowSettings.Exchange(false);
@@ -978,8 +1007,14 @@ void CMainDialog::OnIdle()
             m_hint.Drop();
     }
     m_actHint->setEnabled(HintAvailable());
-    if (m_pScoreStrip)
-        m_pScoreStrip->Show(m_pBoardWnd->Board(), IsGameRunning() ? m_nSideToMove + 1 : 0);
+    // No game runs while a layout is edited (the project save lends it a side to move): the
+    // counts alone, no turn and no verdict.
+    if (m_pScoreStrip) {
+        if (m_bEditing)
+            m_pScoreStrip->ShowCounts(m_pBoardWnd->Board());
+        else
+            m_pScoreStrip->Show(m_pBoardWnd->Board(), IsGameRunning() ? m_nSideToMove + 1 : 0);
+    }
 }
 
 bool CMainDialog::HintAvailable()

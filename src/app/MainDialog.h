@@ -114,6 +114,7 @@ protected:
     void RepaintMainWindow() override;
     QWidget* PromptParent() override { return this; }
     QSize OnSizing(QSize proposed) override;
+    QSize LayoutSize(QSize client) const override;
     void WaitForBoardView() override;
     void OnGameStarting(int start) override;
     void OnGameEnded() override;
@@ -181,6 +182,9 @@ private:
     void SetUpExtras();
     void PlaceScoreStrip();
     void RestoreWindowSize();
+    // The most whole steps beyond the smallest size that the screen's free area holds, frame
+    // included; -1 when there is no screen to ask.
+    int StepsThatFit() const;
     void SaveWindowSettings();
     // As the event loop runs: the hint command and result, the score strip.
     void OnIdle();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include <QDialog>
@@ -45,20 +46,28 @@ public:
     int MinWidth() const { return m_nMinWidth; }
     int MinHeight() const { return m_nMinHeight; }
     const std::vector<std::uint32_t>& Anchors() const { return m_anchors; }
+    // The size the window last had in its normal state (not maximised, full screen or
+    // minimised) and kept; what it goes back to when the window manager lets it go.
+    QSize NormalSize() const { return m_normalSize; }
     QRect GripperRect() const { return m_rcGripper; }
     bool GripperVisible() const;
 
 protected:
     // When the window is made: its size becomes the minimum. False refuses the window.
     virtual bool OnCreate();
-    // The size the window takes for a proposed size; the default takes it as it is.
+    // The size the window takes for a proposed size; the default takes it as it is. Not asked
+    // while the window manager holds the window maximised or full screen.
     virtual QSize OnSizing(QSize proposed) { return proposed; }
+    // The client size the registered controls are laid out for, for the window's own; the
+    // default is the same.
+    virtual QSize LayoutSize(QSize client) const { return client; }
     // The window is going away: forget sizes and anchors.
     void OnDestroy();
     // Makes m_nMinWidth x m_nMinHeight the smallest size the user can drag to.
     void ApplyMinTrackSize();
 
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
 
     int m_nMinWidth = 0;
@@ -77,7 +86,11 @@ private:
     };
 
     void PlaceGripper();
-    void RequestSize(QSize size);
+    // A size to take once the events at hand are handled; at a place of the frame when given.
+    void RequestSize(QSize size, std::optional<QPoint> at = std::nullopt);
+    // The window at this size, wholly in its screen's free area.
+    void PlaceAt(QSize size, std::optional<QPoint> at);
+    bool IsHeld() const; // maximised or full screen: the window manager's size
     void LayOutAnchors(QSize client);
 
     QHash<unsigned, QPointer<QWidget>> m_items;
@@ -86,4 +99,9 @@ private:
     QSizeGrip* m_pGrip = nullptr;
     QSize m_requested;   // a size asked for and not yet seen
     QSize m_refusedFrom; // the size the window had when that request was made
+    QSize m_normalSize;
+    QPoint m_normalPos; // of the frame, at that size
+    // After the window placed itself: where, until the next move that is not that one.
+    bool m_bWatchPlacement = false;
+    QPoint m_placedAt;
 };

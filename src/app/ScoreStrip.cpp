@@ -13,12 +13,19 @@ CScoreStrip::CScoreStrip(QWidget* parent) : QLabel(parent)
     setTextFormat(Qt::PlainText);
 }
 
+QString CScoreStrip::CountsFor(const CBoard& board)
+{
+    short black = 0, white = 0;
+    board.CountDiscs(black, white);
+    return FormatString(IDS_STRIP_DISCS, LoadString(IDS_BLACK), black, LoadString(IDS_WHITE), white);
+}
+
 QString CScoreStrip::TextFor(const CBoard& board, int colourToMove)
 {
     short black = 0, white = 0;
     board.CountDiscs(black, white);
     const QString blackName = LoadString(IDS_BLACK), whiteName = LoadString(IDS_WHITE);
-    const QString discs = FormatString(IDS_STRIP_DISCS, blackName, black, whiteName, white);
+    const QString discs = CountsFor(board);
     QString state;
     if (colourToMove == CELL_BLACK || colourToMove == CELL_WHITE)
         state = FormatString(IDS_STRIP_TO_MOVE, colourToMove == CELL_BLACK ? blackName : whiteName);
@@ -31,6 +38,13 @@ QString CScoreStrip::TextFor(const CBoard& board, int colourToMove)
 void CScoreStrip::Show(const CBoard& board, int colourToMove)
 {
     const QString t = TextFor(board, colourToMove);
+    if (t != text())
+        setText(t);
+}
+
+void CScoreStrip::ShowCounts(const CBoard& board)
+{
+    const QString t = CountsFor(board);
     if (t != text())
         setText(t);
 }

@@ -14,6 +14,9 @@ public:
     // colourToMove: CELL_BLACK or CELL_WHITE while a game runs, 0 otherwise.
     void Show(const CBoard& board, int colourToMove);
     static QString TextFor(const CBoard& board, int colourToMove);
+    // The disc counts alone, for a position that is no game (a layout being edited).
+    void ShowCounts(const CBoard& board);
+    static QString CountsFor(const CBoard& board);
 
     // A font no taller than this many pixels, so that the line fits its slot.
     void FitFontTo(int height);

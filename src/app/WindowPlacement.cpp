@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QRect>
+#include <QSize>
 #include <QScreen>
 #include <QWidget>
 
@@ -20,4 +21,27 @@ void CentreOnScreen(QWidget* window)
     r.moveLeft(std::max(r.left(), free.left()));
     r.moveTop(std::max(r.top(), free.top()));
     window->move(r.topLeft());
+}
+
+QRect FreeAreaOf(const QWidget* window)
+{
+    const QScreen* screen = window->screen();
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+QSize FrameExtraOf(const QWidget* window)
+{
+    const QSize extra = window->frameGeometry().size() - window->size();
+    return QSize(std::max(0, extra.width()), std::max(0, extra.height()));
+}
+
+QRect KeptInside(QRect r, const QRect& area)
+{
+    if (area.isEmpty())
+        return r;
+    r.moveLeft(std::max(std::min(r.left(), area.right() + 1 - r.width()), area.left()));
+    r.moveTop(std::max(std::min(r.top(), area.bottom() + 1 - r.height()), area.top()));
+    return r;
 }

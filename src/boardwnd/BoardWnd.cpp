@@ -274,8 +274,18 @@ void CBoardWnd::SetHint(CCoordinates square)
 
 void CBoardWnd::KeyboardSquare(CCoordinates square)
 {
-    if (owner && owner->AcceptsClick())
-        owner->SquareClicked(square);
+    if (!owner || !owner->AcceptsClick())
+        return;
+    // A layout is edited with one key: empty, Black, White and empty again. A Black or White
+    // disc takes the right click's path, which makes Black White and White nothing.
+    if (owner->IsEditing() && square.x >= 1 && square.x <= 8 && square.y >= 1 && square.y <= 8) {
+        const int cell = board.GetCell(square);
+        if (cell == CELL_BLACK || cell == CELL_WHITE) {
+            owner->SquareRightClicked(square);
+            return;
+        }
+    }
+    owner->SquareClicked(square);
 }
 
 bool CBoardWnd::TypeKey(const QString& text)

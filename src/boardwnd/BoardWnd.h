@@ -111,7 +111,8 @@ protected:
     // A square's name typed on the keyboard (a column letter, then a row digit) goes the way
     // of a click on it.
     void keyPressEvent(QKeyEvent* event) override;
-    // A square chosen on the keyboard: exactly what a left click on it does.
+    // A square chosen on the keyboard: what a left click on it does, except that while a layout
+    // is edited a disc goes the right click's way (Black to White, White to empty).
     void KeyboardSquare(CCoordinates square);
     // Shows a changed mark at this square; the default repaints the whole view.
     virtual void RedrawMark(CCoordinates /*square*/) { update(); }

@@ -1,6 +1,7 @@
 #include "render/GdiBoardWnd.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QApplication>
 #include <QFontInfo>
@@ -49,6 +50,16 @@ void Draw3dRect(QPainter& p, const LTRB& r, const QColor& topLeft, const QColor&
     Fill(p, r.l, r.t, r.l + 1, r.b - 1, topLeft);
     Fill(p, r.r - 1, r.t, r.r, r.b, bottomRight);
     Fill(p, r.l, r.b - 1, r.r, r.b, bottomRight);
+}
+
+// How bright a colour looks, 0 (black) to 1 (white), as contrast for reading is measured.
+double Luminance(const QColor& c)
+{
+    auto linear = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
 }
 
 // Filled rectangle with a one-pixel outline on its outermost pixels.
@@ -309,12 +320,19 @@ void CGdiBoardWnd::DrawMarks(QPainter& p, const QRect& boardRect) const
         if (r.Width() > 2 && r.Height() > 2)
             p.drawEllipse(QRect(r.l + 1, r.t + 1, r.Width() - 2, r.Height() - 2));
     }
-    // The keyboard cursor: a frame two pixels wide inside the square.
+    // The keyboard cursor: a frame two pixels wide inside the square, in white or black,
+    // whichever stands out more from the board (one of them is at least 4.5:1 against any
+    // colour), lined inside with the other one. It reads apart from the red last-move mark it
+    // may share the square with, and from the disc's own colour.
     if (cursorShown) {
         const LTRB r = FromQRect(SquareRect(boardRect, cursor.x, cursor.y));
-        const QColor c = ColorRefToQColor(colors[COLOR_DESCRIPTION]);
+        const double board = Luminance(ColorRefToQColor(colors[COLOR_BOARD]));
+        const bool white = (1.0 + 0.05) / (board + 0.05) >= (board + 0.05) / 0.05;
+        const QColor c = white ? QColor(Qt::white) : QColor(Qt::black);
+        const QColor lining = white ? QColor(Qt::black) : QColor(Qt::white);
         Draw3dRect(p, r, c, c);
         Draw3dRect(p, r.Shrunk(1, 1), c, c);
+        Draw3dRect(p, r.Shrunk(2, 2), lining, lining);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "AppTestSupport.h"
 #include "app/ExitLayoutDialog.h"
 #include "app/MainDialog.h"
+#include "app/ScoreStrip.h"
 #include "model/LayoutFile.h"
 #include "platform/Profile.h"
 #include "render/GdiBoardWnd.h"
@@ -280,6 +281,108 @@ TEST_F(LayoutEditingTest, LeftClickTogglesBlackAndRightClickWhite)
     Board().CountDiscs(black, white);
     EXPECT_EQ(black, 2);
     EXPECT_EQ(white, 1);
+}
+
+TEST_F(LayoutEditingTest, TypedSquaresAndSpaceGoEmptyBlackWhiteEmpty)
+{
+    dlg->OnCommand(ID_EDIT_LAYOUT_NEW);
+    ASSERT_TRUE(dlg->IsEditing());
+    Board().SetCell(Sq("C3"), CELL_AVAILABLE);
+    BoardWnd()->setFocus();
+    // Each step: the keys, the square they reach, what it holds afterwards.
+    struct {
+        const char* keys;
+        const char* square;
+        int after;
+    } steps[] = {
+        {"d4", "D4", CELL_BLACK}, {"d4", "D4", CELL_WHITE}, {"D4", "D4", CELL_EMPTY}, // round and back
+        {"c3", "C3", CELL_BLACK},                                                   // a mark is replaced
+        {" ", "D4", CELL_EMPTY},                                                    // shows the cursor only
+        {" ", "D4", CELL_BLACK},  {" ", "D4", CELL_WHITE},  {" ", "D4", CELL_EMPTY},
+    };
+    for (const auto& s : steps) {
+        QTest::keyClicks(BoardWnd(), s.keys);
+        EXPECT_EQ(Board().GetCell(Sq(s.square)), s.after) << "after \"" << s.keys << "\" at " << s.square;
+    }
+    // Enter goes the same way as Space.
+    QTest::keyClick(BoardWnd(), Qt::Key_Return);
+    QTest::keyClick(BoardWnd(), Qt::Key_Return);
+    EXPECT_EQ(Board().GetCell(Sq("D4")), CELL_WHITE);
+}
+
+TEST_F(LayoutEditingTest, ScoreStripShowsOnlyTheCountsWhileEditing)
+{
+    const auto strip = [this] {
+        QApplication::processEvents();
+        return dlg->ScoreStrip()->text().toStdString();
+    };
+    dlg->OnCommand(ID_EDIT_LAYOUT_NEW);
+    ASSERT_TRUE(dlg->IsEditing());
+    EXPECT_EQ(strip(), std::string("Black 0 \u00b7 White 0")) << "an empty board is no draw";
+    Click("A1");
+    EXPECT_EQ(strip(), std::string("Black 1 \u00b7 White 0")) << "one disc wins nothing";
+    dlg->OnCommand(ID_WHO_BEGINS_WHITE);
+    std::string duringSave;
+    AnswerModals({[&](QWidget* w) {
+                     duringSave = strip();
+                     if (auto* d = Expect<QFileDialog>(w, "the save dialog"))
+                         d->reject();
+                 }},
+                 dlg.get());
+    dlg->OnCommand(ID_LAYOUT_SAVE);
+    EXPECT_EQ(duringSave, std::string("Black 1 \u00b7 White 0")) << "no side to move while editing";
+
+    // Out of editing, the position is judged again.
+    Exit({ExitDialogAnswer(CExitLayoutDialog::IDC_DONT_SAVE)});
+    ASSERT_FALSE(dlg->IsEditing());
+    EXPECT_EQ(strip(), std::string("Black 1 \u00b7 White 0   Black won"));
+}
+
+TEST_F(LayoutEditingTest, OpenDialogsStartWithAnEmptyNameAndSaveDialogsWithUntitled)
+{
+    struct {
+        const char* what;
+        bool editing;
+        unsigned command;
+        QFileDialog::AcceptMode mode;
+        const char* name;
+    } cases[] = {
+        {"Play Layout...", false, ID_PLAY_LAYOUT, QFileDialog::AcceptOpen, ""},
+        {"Edit Layout, Saved...", false, ID_EDIT_LAYOUT_SAVED, QFileDialog::AcceptOpen, ""},
+        {"Save Layout...", false, ID_SAVE_LAYOUT, QFileDialog::AcceptSave, "Untitled"},
+        {"Project, Save...", true, ID_LAYOUT_SAVE, QFileDialog::AcceptSave, "Untitled"},
+    };
+    for (const auto& c : cases) {
+        if (c.editing && !dlg->IsEditing())
+            dlg->OnCommand(ID_EDIT_LAYOUT_NEW);
+        ASSERT_EQ(dlg->IsEditing(), c.editing) << c.what;
+        struct {
+            bool seen = false;
+            QFileDialog::AcceptMode mode = QFileDialog::AcceptOpen;
+            QString name;
+            QStringList selected;
+        } got;
+        AnswerModals({[&](QWidget* w) {
+                         auto* d = Expect<QFileDialog>(w, c.what);
+                         if (!d)
+                             return;
+                         got.seen = true;
+                         got.mode = d->acceptMode();
+                         if (auto* name = d->findChild<QLineEdit*>("fileNameEdit"))
+                             got.name = name->text();
+                         got.selected = d->selectedFiles();
+                         d->reject();
+                     }},
+                     dlg.get());
+        dlg->OnCommand(c.command);
+        ASSERT_TRUE(got.seen) << c.what;
+        EXPECT_EQ(got.mode, c.mode) << c.what;
+        EXPECT_EQ(got.name.toStdString(), c.name) << c.what;
+        if (c.mode == QFileDialog::AcceptOpen) {
+            EXPECT_TRUE(got.selected.isEmpty()) << c.what << ": nothing chosen in advance";
+        }
+        EXPECT_FALSE(dlg->IsInGame()) << c.what << ": a cancelled dialog starts nothing";
+    }
 }
 
 TEST_F(LayoutEditingTest, EnteringDuringAGameEndsItAsInterrupted)

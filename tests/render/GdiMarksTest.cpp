@@ -1,6 +1,9 @@
 // The 2D view's own marks (the last move, the hint, the keyboard cursor) and the keys.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include <QApplication>
 #include <QImage>
 #include <QTest>
@@ -18,6 +21,20 @@ constexpr int kFrame = kFont + 2 * 5;
 std::string Hex(const QColor& c)
 {
     return c.name().toStdString();
+}
+
+// The contrast of two colours as accessibility guidelines measure it: 1 (none) to 21.
+double Contrast(const QColor& a, const QColor& b)
+{
+    auto luminance = [](const QColor& c) {
+        auto linear = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 struct GdiMarksTest : ::testing::Test {
@@ -177,7 +194,7 @@ TEST_F(GdiMarksTest, ArrowKeysMoveAVisibleCursorThatSpaceAndEnterPlay)
     QTest::keyClick(&wnd, Qt::Key_Up);
     EXPECT_EQ(wnd.GetCursor(), Sq("D3"));
     const QRect d3 = Square(Sq("D3"));
-    EXPECT_EQ(Hex(Image().pixelColor(d3.x() + 1, d3.center().y())), Hex(Colour(COLOR_DESCRIPTION)));
+    EXPECT_EQ(Hex(Image().pixelColor(d3.x() + 1, d3.center().y())), "#ffffff") << "white on the green board";
     EXPECT_EQ(Hex(Image().pixelColor(d3.center())), Hex(Colour(COLOR_BOARD)));
 
     QTest::keyClick(&wnd, Qt::Key_Return);
@@ -202,6 +219,56 @@ TEST_F(GdiMarksTest, ArrowKeysMoveAVisibleCursorThatSpaceAndEnterPlay)
     QTest::keyClick(&wnd, Qt::Key_Space);
     EXPECT_TRUE(wnd.IsCursorShown());
     EXPECT_TRUE(owner.clicks.empty());
+}
+
+TEST_F(GdiMarksTest, CursorStandsOutFromTheBoardAndFromTheLastMoveMark)
+{
+    struct {
+        const char* what;
+        QColor board;
+    } boards[] = {
+        {"the default green", QColor()},        {"white", QColor(255, 255, 255)},
+        {"black", QColor(0, 0, 0)},             {"the description red", QColor(180, 20, 20)},
+        {"middle grey", QColor(119, 119, 119)}, {"the move dot's red", QColor(147, 28, 6)},
+    };
+    for (const auto& b : boards) {
+        COLORREF table[10];
+        wnd.GetDefaultColors(table);
+        if (b.board.isValid())
+            table[COLOR_BOARD] = MakeColorRef(b.board.red(), b.board.green(), b.board.blue());
+        wnd.SetColors(table);
+        wnd.NewGame(true);
+        Play("D3", CELL_BLACK);
+        QTest::keyClick(&wnd, Qt::Key_Right); // shows the cursor where it is
+        for (CCoordinates c = wnd.GetCursor(); c != Sq("D3"); c = wnd.GetCursor())
+            QTest::keyClick(&wnd, c.x < 4   ? Qt::Key_Right
+                                  : c.x > 4 ? Qt::Key_Left
+                                  : c.y < 3 ? Qt::Key_Down
+                                            : Qt::Key_Up);
+        ASSERT_EQ(wnd.GetMarkedMove(), Sq("D3")) << "the cursor on the last move's square";
+        const QImage img = Image();
+        const QRect r = Square(Sq("D3"));
+        const QColor board = Colour(COLOR_BOARD), dot = Colour(COLOR_MOVE_DOT);
+
+        // Its edge, on each side of the square: one colour the board cannot hide.
+        const QColor edge = img.pixelColor(r.x(), r.center().y());
+        for (const QPoint p : {QPoint(r.center().x(), r.y()), QPoint(r.right(), r.center().y()),
+                               QPoint(r.center().x(), r.bottom())})
+            EXPECT_EQ(Hex(img.pixelColor(p)), Hex(edge)) << b.what << " at " << p.x() << "," << p.y();
+        // Beside the board, and apart from the mark it shares the square with.
+        double best = 0;
+        for (int inset = 0; inset < 3; ++inset)
+            best = std::max(best, Contrast(img.pixelColor(r.x() + inset, r.bottom() - 3 * r.height() / 8), board));
+        EXPECT_GE(best, 3.0) << b.what << ": the cursor against the board";
+        EXPECT_NE(Hex(edge), Hex(dot)) << b.what << ": the cursor against the last-move mark";
+        if (!b.board.isValid()) {
+            EXPECT_GE(Contrast(edge, dot), 3.0) << "the cursor against the last-move mark";
+        }
+        // The mark still shows inside the frame.
+        EXPECT_EQ(Hex(img.pixelColor(r.x() + 4, r.y() + 4)), Hex(dot)) << b.what;
+        EXPECT_EQ(Hex(img.pixelColor(r.center())), Hex(Colour(COLOR_BLACK_DISKS))) << b.what;
+        QTest::mouseClick(&wnd, Qt::LeftButton, {}, Square(Sq("H8")).center()); // hides the cursor
+    }
 }
 
 } // namespace
