@@ -617,12 +617,13 @@ TEST_P(MainDialogStartupFileTest, IsRefusedOnceWithOneLogLine)
 {
     const QString path = dir.filePath(GetParam().name);
     const QString name = GetParam().name;
-    if (name == "junk.lts")
+    if (name == "junk.lts") {
         ASSERT_TRUE(WriteAll(path, "Tex not a layout"));
-    else if (name == "pipe.lts")
+    } else if (name == "pipe.lts") {
         ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-    else if (name == "folder.lts")
+    } else if (name == "folder.lts") {
         ASSERT_TRUE(QDir(dir.path()).mkdir(name));
+    }
     dlg->m_strFileToOpen = path;
     Open();
     ASSERT_TRUE(QTest::qWaitFor([&] { return dlg->LogList()->count() > 0; }, 5000));

@@ -79,8 +79,9 @@ TEST(Profile, StoredNumbersReadAsNumbersBeyondIntAtItsEnds)
         SCOPED_TRACE(c.stored);
         int value = 42;
         EXPECT_EQ(Profile::ParseStoredInt(c.stored, value), c.number);
-        if (c.number)
+        if (c.number) {
             EXPECT_EQ(value, c.value);
+        }
         Profile::WriteProfileString("Players", "Value", c.stored);
         EXPECT_EQ(Profile::GetProfileInt("Players", "Value", 42), c.number ? c.value : 42);
     }
