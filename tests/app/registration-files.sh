@@ -23,7 +23,8 @@ fresh() {
 # refused or unplayable file shows on standard error: $err holds that, $up whether it came.
 start_window() { # program file want
   local program="$1" file="$2" want="$3" pid i
-  "$program" "$file" </dev/null >/dev/null 2>"$tmp/err" & pid=$!
+  : >"$tmp/err" # emptied here: the child's own redirection may come after the first look
+  "$program" "$file" </dev/null >/dev/null 2>>"$tmp/err" & pid=$!
   up=0
   for ((i = 0; i < 200; i++)); do
     grep -qF -- "$want" "$tmp/err" 2>/dev/null && { up=1; break; }
@@ -84,7 +85,8 @@ for kind in pipe zero huge; do
   run_bounded --unregister
   what="--unregister with a $kind as the list"
   [[ $rc == 0 ]] || { say "$what: rc $rc, stderr '$err'"; continue; }
-  [[ $(grep -c . <<<"$err") == 1 && "$err" == *"$XDG_DATA_HOME/tessaro/registered-files"* ]] ||
+  # The start registers first, as every start does: that says its own line.
+  [[ $(grep -c "was not removed" <<<"$err") == 1 && "$err" == *"removed: $XDG_DATA_HOME/tessaro/registered-files"* ]] ||
     say "$what: stderr '$err'"
   still_hostile "$kind" "$XDG_DATA_HOME/tessaro/registered-files" || say "$what: the list was replaced or removed"
   [[ ! -e "$XDG_CONFIG_HOME/Kestrin Software/Tessaro.conf" ]] || say "$what: the settings were left"
