@@ -4,9 +4,11 @@
 # hang the program, end it or make it read without bound: a pipe, a link to a device or a huge
 # file in place of one of its files skips the registration with one line, and the window comes
 # up as usual.
-#   registration-files.sh PROGRAM
+#   registration-files.sh PROGRAM [MEMORY_LIMIT_KB]
+# With a memory limit (ulimit -v; none under sanitizers, which reserve far more address space)
+# a program that reads without bound fails here instead of taking the machine's memory.
 set -u
-game="$1"
+game="$1" limit="${2:-unlimited}"
 fail=0
 tmp=$(mktemp -d); trap 'rm -rf "$tmp"' EXIT
 export XDG_CONFIG_HOME="$tmp/config" XDG_DATA_HOME="$tmp/data" XDG_RUNTIME_DIR="$tmp/run" QT_QPA_PLATFORM=offscreen
@@ -24,7 +26,7 @@ fresh() {
 start_window() { # program file want
   local program="$1" file="$2" want="$3" pid i
   : >"$tmp/err" # emptied here: the child's own redirection may come after the first look
-  "$program" "$file" </dev/null >/dev/null 2>>"$tmp/err" & pid=$!
+  ( ulimit -v "$limit"; exec "$program" "$file" ) </dev/null >/dev/null 2>>"$tmp/err" & pid=$!
   up=0
   for ((i = 0; i < 200; i++)); do
     grep -qF -- "$want" "$tmp/err" 2>/dev/null && { up=1; break; }
@@ -37,7 +39,7 @@ start_window() { # program file want
 
 # The same for a run that ends by itself (--unregister): $rc is 124 when it did not in 20 s.
 run_bounded() { # args...
-  timeout -k 5 20 "$game" "$@" </dev/null >/dev/null 2>"$tmp/err"; rc=$?
+  ( ulimit -v "$limit"; exec timeout -k 5 20 "$game" "$@" ) </dev/null >/dev/null 2>"$tmp/err"; rc=$?
   err=$(cat "$tmp/err")
 }
 
@@ -91,6 +93,16 @@ for kind in pipe zero huge; do
   still_hostile "$kind" "$XDG_DATA_HOME/tessaro/registered-files" || say "$what: the list was replaced or removed"
   [[ ! -e "$XDG_CONFIG_HOME/Kestrin Software/Tessaro.conf" ]] || say "$what: the settings were left"
 done
+
+# A listed file found as a pipe is no longer as it was written: it stays, the others go.
+fresh
+start_window "$game" "$missing" "$refused" # registers
+svg="$XDG_DATA_HOME/icons/hicolor/scalable/apps/tessaro.svg"
+rm "$svg" && mkfifo "$svg"
+run_bounded --unregister
+[[ $rc == 0 ]] || say "--unregister with a listed icon as a pipe: rc $rc, stderr '$err'"
+[[ -p "$svg" ]] || say "--unregister with a listed icon as a pipe: the pipe was removed"
+[[ ! -e "$XDG_DATA_HOME/applications/tessaro.desktop" ]] || say "--unregister with a listed icon as a pipe: the entry was left"
 
 # A program started from a folder whose name holds a newline (and a key after it) is not
 # registered: the entry would gain that key.
