@@ -9,6 +9,11 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "platform/File.h"
 #include "res/Resource.h"
 #include "res/StringTable.h"
 
@@ -38,10 +43,42 @@ QByteArray Resource(const QString& name)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QByteArray ReadFile(const QString& path)
+// Far more than any file this program writes (the largest icon is a few kilobytes).
+constexpr qint64 kMaxFileSize = 1024 * 1024;
+
+// What is at a path the registration reads. A pipe, a device or a huge file there must neither
+// hang the start nor fill the memory: such a file is refused, with the reason in error.
+enum class Found { nothing, content, refused };
+
+Found ReadFile(const QString& path, QByteArray& content, CFileException& error)
 {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    if (CFile::ReadAll(path, kMaxFileSize, content, &error))
+        return Found::content;
+    // Only a path with nothing there counts as nothing (a dangling link is refused).
+    if (error.m_cause == CFileException::fileNotFound && !QFileInfo(path).isSymLink() && !QFileInfo::exists(path))
+        return Found::nothing;
+    return Found::refused;
+}
+
+bool IsControl(QChar c)
+{
+    return c.category() == QChar::Other_Control;
+}
+
+// The path as one line of a message: control characters as \xNN.
+QString OneLine(const QString& path)
+{
+    QString out;
+    for (const QChar c : path)
+        out += IsControl(c) ? QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0')) : QString(c);
+    return out;
+}
+
+void Tell(unsigned id, const QString& path, const QString& reason)
+{
+    const QString line = FormatString(id, OneLine(CFile::DisplayName(path)), reason);
+    std::fprintf(stderr, "tessaro: %s\n", line.toLocal8Bit().constData());
+    std::fflush(stderr);
 }
 
 QByteArray Digest(const QByteArray& content)
@@ -49,14 +86,14 @@ QByteArray Digest(const QByteArray& content)
     return QCryptographicHash::hash(content, QCryptographicHash::Sha256).toHex();
 }
 
-// Writes the file unless it already holds exactly these bytes. changed tells whether it was
-// written; the result whether the file now holds the content.
-bool WriteIfChanged(const QString& path, const QByteArray& content, bool& changed)
+// Writes the file unless it already holds exactly these bytes (old, as it was read). changed
+// tells whether it was written; the result whether the file now holds the content.
+bool WriteIfChanged(const QString& path, const QByteArray& content, const QByteArray& old, bool& changed)
 {
     changed = false;
     if (content.isEmpty())
         return false;
-    if (ReadFile(path) == content)
+    if (old == content)
         return true;
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
@@ -207,25 +244,45 @@ void CFileTypeRegistration::Register(const QString& programPath)
 #else
     if (ProvidedBySystem(programPath))
         return;
+    const QStringList files = WrittenFiles();
+    const QStringList read = QStringList(files) << ManifestPath();
+    // A control character would break the lines of the entry (a newline in the program's path
+    // would add keys to it) or of the list: such a path is written nowhere.
+    const QStringList written = QStringList(read) << programPath;
+    for (const QString& path : written) {
+        if (std::any_of(path.begin(), path.end(), IsControl)) {
+            Tell(IDS_FILE_TYPE_NOT_REGISTERED, path, LoadString(IDS_PATH_HAS_CONTROL_CHARACTER));
+            return;
+        }
+    }
+    // Everything is read before anything is written: a file that cannot be read as one of ours
+    // is left as it is, and so is the rest.
+    std::vector<QByteArray> old(read.size());
+    for (qsizetype i = 0; i < read.size(); ++i) {
+        CFileException error(CFileException::none);
+        if (ReadFile(read[i], old[i], error) == Found::refused) {
+            Tell(IDS_FILE_TYPE_NOT_REGISTERED, read[i], error.m_strReason);
+            return;
+        }
+    }
     QByteArray desktop = Resource(QStringLiteral("tessaro.desktop"));
     desktop.replace("@EXEC@", DesktopExec(programPath).toUtf8());
     const QByteArray svg = Resource(QStringLiteral("tessaro.svg"));
     const QByteArray png = Resource(QStringLiteral("tessaro.png"));
     const QByteArray contents[] = {Resource(QStringLiteral("tessaro-layout.xml")), desktop, svg, png, svg, png};
-    const QStringList files = WrittenFiles();
 
     // What was written is listed with its digest, so that unregistering removes only files that
     // are still as this program left them.
     QByteArray manifest;
     bool anyChanged = false;
-    for (int i = 0; i < files.size(); ++i) {
+    for (qsizetype i = 0; i < files.size(); ++i) {
         bool changed = false;
-        if (WriteIfChanged(files[i], contents[i], changed))
+        if (WriteIfChanged(files[i], contents[i], old[i], changed))
             manifest += Digest(contents[i]) + ' ' + files[i].toUtf8() + '\n';
         anyChanged = anyChanged || changed;
     }
     bool listChanged = false;
-    WriteIfChanged(ManifestPath(), manifest, listChanged);
+    WriteIfChanged(ManifestPath(), manifest, old.back(), listChanged);
     if (anyChanged)
         RefreshDesktopCaches();
 #endif
@@ -238,8 +295,16 @@ void CFileTypeRegistration::Unregister()
     classes.remove(LoadString(IDS_LAYOUT_EXT));
     classes.remove(LoadString(IDS_LAYOUT_TYPE_NAME));
 #else
+    QByteArray list;
+    CFileException error(CFileException::none);
+    const Found found = ReadFile(ManifestPath(), list, error);
+    if (found == Found::refused) {
+        // Without the list nothing is known to be ours: everything stays as it is.
+        Tell(IDS_FILE_TYPE_NOT_REMOVED, ManifestPath(), error.m_strReason);
+        return;
+    }
     bool removed = false;
-    const QList<QByteArray> lines = ReadFile(ManifestPath()).split('\n');
+    const QList<QByteArray> lines = list.split('\n');
     for (const QByteArray& line : lines) {
         const qsizetype blank = line.indexOf(' ');
         if (blank <= 0)
@@ -248,13 +313,13 @@ void CFileTypeRegistration::Unregister()
         // Only files in the user's data folder, and only as they were written.
         if (!path.startsWith(DataHome() + QLatin1Char('/')) || path.contains(QStringLiteral("/../")))
             continue;
-        QFile f(path);
-        if (f.open(QIODevice::ReadOnly) && Digest(f.readAll()) == line.left(blank)) {
-            f.close();
+        QByteArray content;
+        CFileException ignored(CFileException::none);
+        if (ReadFile(path, content, ignored) == Found::content && Digest(content) == line.left(blank))
             removed = QFile::remove(path) || removed;
-        }
     }
-    QFile::remove(ManifestPath());
+    if (found == Found::content)
+        QFile::remove(ManifestPath());
     QDir().rmdir(QFileInfo(ManifestPath()).absolutePath());
     if (removed)
         RefreshDesktopCaches();

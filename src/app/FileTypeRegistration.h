@@ -9,7 +9,10 @@
 // with the file. On Linux: a shared-mime-info type (glob *.lts, magic "Tes"), a .desktop entry
 // and the icons under $XDG_DATA_HOME, unless the program is installed where the desktop already
 // finds all of that; on Windows: the file type keys of the user's classes. Every step is best
-// effort: a failure leaves the rest undone and says nothing.
+// effort: a failure leaves the rest undone and says nothing. What is found in those places is
+// read as layouts are (regular files only, nothing that could block, a size cap): a file that is
+// refused, or a path with a control character, leaves the registration (or its removal) undone
+// and is named in one line on standard error.
 class CFileTypeRegistration {
 public:
     // Writes (or refreshes) the registration for the program at programPath; writes nothing

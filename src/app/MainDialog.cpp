@@ -795,9 +795,10 @@ void CMainDialog::ContinueModal()
 void CMainDialog::TellStartupFileRefused(const CFileException& error)
 {
     // The window stays idle; one line in the log (and on the terminal, if there is one) says why.
+    const QString name = CFile::DisplayName(error.m_strFileName);
     const QString line = error.m_cause == CFileException::badFormat
-                             ? FormatString(IDS_STARTUP_FILE_NOT_LAYOUT, error.m_strFileName)
-                             : FormatString(IDS_LAYOUT_REFUSED, error.m_strFileName, error.m_strReason);
+                             ? FormatString(IDS_STARTUP_FILE_NOT_LAYOUT, name)
+                             : FormatString(IDS_LAYOUT_REFUSED, name, error.m_strReason);
     LogLine(line);
     std::fprintf(stderr, "tessaro: %s\n", qPrintable(line));
 }

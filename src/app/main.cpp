@@ -5,6 +5,7 @@
 
 #include "app/AppStyle.h"
 #include "app/GameApp.h"
+#include "platform/File.h"
 #include "platform/ProcessSetup.h"
 #include "platform/WarmUp.h"
 #include "render/GLBoardWnd.h"
@@ -13,12 +14,17 @@ int main(int argc, char** argv)
 {
     ProcessSetup::IgnoreFileSizeSignal();
 
+    // The arguments as the system gave them: a file name that is no valid UTF-8 must still open
+    // (Qt's own list has such bytes replaced).
+    const auto arguments = [&argc, argv] {
+        QStringList list;
+        for (int i = 0; i < argc; ++i)
+            list << CFile::DecodeName(QByteArray(argv[i]));
+        return list;
+    };
     // Help and the version are answered before anything of the window system starts, so that
     // they work without a display and write nothing.
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    const CGameApp::CCommandLineInfo info = CGameApp::ParseCommandLine(arguments);
+    const CGameApp::CCommandLineInfo info = CGameApp::ParseCommandLine(arguments());
     if (info.m_bShowHelp || info.m_bShowVersion) {
         QCoreApplication app(argc, argv);
         CGameApp::PrintHelpOrVersion(info);
@@ -31,6 +37,7 @@ int main(int argc, char** argv)
     const CWarmUp warmUp;
     CAppStyle::Install();
     CGameApp theApp;
-    theApp.InitInstance(QApplication::arguments());
+    // What is left once QApplication has taken its own options out of argv.
+    theApp.InitInstance(arguments());
     return 0;
 }

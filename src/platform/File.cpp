@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -69,7 +70,7 @@ bool CFile::Open(const QString& path, OpenFlags flags, CFileException* error)
 #ifdef Q_OS_UNIX
         // Opened without waiting, and looked at before it is read: a pipe or a device would
         // otherwise block the program in open() or read() for as long as nobody writes to it.
-        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        const int fd = ::open(EncodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
         if (fd < 0) {
             const int e = errno;
             if (error)
@@ -255,4 +256,127 @@ bool CFile::IsOpen() const
 QString CFile::NotRegularReason(bool directory)
 {
     return directory ? ErrnoText(EISDIR) : QStringLiteral("not a regular file");
+}
+
+bool CFile::ReadAll(const QString& path, qint64 maxSize, QByteArray& content, CFileException* error)
+{
+    content.clear();
+    CFile file;
+    if (!file.Open(path, modeRead, error))
+        return false;
+    // Read in pieces up to one byte more than allowed: that byte tells a file that is too large
+    // without reading (or holding) the rest.
+    QByteArray data;
+    try {
+        char piece[64 * 1024];
+        while (data.size() <= maxSize) {
+            const qint64 n = file.Read(piece, std::min<qint64>(sizeof piece, maxSize + 1 - data.size()));
+            if (n <= 0)
+                break;
+            data.append(piece, n);
+        }
+        file.Close();
+    } catch (const CFileException& e) {
+        if (error)
+            *error = e;
+        return false;
+    }
+    if (data.size() > maxSize) {
+        if (error)
+            *error = CFileException(CFileException::tooLarge, path,
+                                    QStringLiteral("larger than %1 bytes").arg(maxSize));
+        return false;
+    }
+    content = data;
+    return true;
+}
+
+namespace {
+
+constexpr char16_t kKeptByte = 0xDC00;
+
+// The length of the valid UTF-8 sequence at s[i], 0 when there is none.
+int Utf8SequenceAt(const QByteArray& s, qsizetype i)
+{
+    const auto byte = [&](qsizetype k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char b = byte(i);
+    if (b < 0x80)
+        return 1;
+    int length = 0;
+    char32_t c = 0;
+    if (b >= 0xC2 && b <= 0xDF) {
+        length = 2;
+        c = b & 0x1F;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        length = 3;
+        c = b & 0x0F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        length = 4;
+        c = b & 0x07;
+    } else {
+        return 0;
+    }
+    if (i + length > s.size())
+        return 0;
+    for (int k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80)
+            return 0;
+        c = (c << 6) | (byte(i + k) & 0x3F);
+    }
+    // Overlong forms, surrogates and code points beyond Unicode are no valid UTF-8.
+    const bool overlong = (length == 3 && c < 0x800) || (length == 4 && c < 0x10000);
+    if (overlong || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
+        return 0;
+    return length;
+}
+
+bool IsKeptByte(const QString& name, qsizetype i)
+{
+    const char16_t u = name[i].unicode();
+    // A low surrogate after a high one is half of a real character.
+    return u >= kKeptByte + 0x80 && u <= kKeptByte + 0xFF && !(i > 0 && name[i - 1].isHighSurrogate());
+}
+
+} // namespace
+
+QString CFile::DecodeName(const QByteArray& name)
+{
+    QString out;
+    out.reserve(name.size());
+    for (qsizetype i = 0; i < name.size();) {
+        const int n = Utf8SequenceAt(name, i);
+        if (n == 0) {
+            out += QChar(char16_t(kKeptByte + static_cast<unsigned char>(name[i])));
+            ++i;
+            continue;
+        }
+        out += QString::fromUtf8(name.constData() + i, n);
+        i += n;
+    }
+    return out;
+}
+
+QByteArray CFile::EncodeName(const QString& name)
+{
+    QByteArray out;
+    out.reserve(name.size());
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (!IsKeptByte(name, i))
+            continue;
+        out += QStringView(name).sliced(start, i - start).toUtf8();
+        out += char(name[i].unicode() - kKeptByte);
+        start = i + 1;
+    }
+    out += QStringView(name).sliced(start).toUtf8();
+    return out;
+}
+
+QString CFile::DisplayName(const QString& name)
+{
+    QString out = name;
+    for (qsizetype i = 0; i < out.size(); ++i)
+        if (IsKeptByte(name, i))
+            out[i] = QChar::ReplacementCharacter;
+    return out;
 }

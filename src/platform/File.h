@@ -9,7 +9,7 @@
 // A file or archive failure; carries the cause and the file's name.
 class CFileException {
 public:
-    enum Cause { none, generic, fileNotFound, accessDenied, endOfFile, diskFull, badFormat, notRegularFile };
+    enum Cause { none, generic, fileNotFound, accessDenied, endOfFile, diskFull, badFormat, notRegularFile, tooLarge };
 
     CFileException(Cause c, QString name = QString(), QString reason = QString())
         : m_cause(c), m_strFileName(std::move(name)), m_strReason(std::move(reason))
@@ -51,6 +51,18 @@ public:
 
     // Why a path that is there is no regular file, in the system's words where it has them.
     static QString NotRegularReason(bool directory);
+
+    // The whole file, opened as Open opens it for reading (regular files only, nothing that
+    // could block), when it holds at most maxSize bytes. False with the cause in error otherwise.
+    static bool ReadAll(const QString& path, qint64 maxSize, QByteArray& content, CFileException* error = nullptr);
+
+    // File names as the system hands them over (bytes) and back. Valid UTF-8 decodes as usual;
+    // a byte that is not part of it is kept as the code unit U+DC00 + byte, which no valid name
+    // decodes to, so that every name survives the way to Open. DisplayName shows those bytes as
+    // the replacement character.
+    static QString DecodeName(const QByteArray& name);
+    static QByteArray EncodeName(const QString& name);
+    static QString DisplayName(const QString& name);
     bool IsOpen() const;
     // The target is being written in place (no temporary file could be made beside it).
     bool IsWritingInPlace() const { return m_direct != nullptr; }

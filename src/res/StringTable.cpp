@@ -101,6 +101,9 @@ constexpr Entry kEntries[] = {
                               "that were there before."},
     {IDS_SETTINGS_NOT_READ, "The settings in %s could not be read (%s). The program starts with its defaults "
                             "and leaves that file as it is."},
+    {IDS_FILE_TYPE_NOT_REGISTERED, "The layout file type was not registered: %s: %s."},
+    {IDS_FILE_TYPE_NOT_REMOVED, "The layout file type was not removed: %s: %s."},
+    {IDS_PATH_HAS_CONTROL_CHARACTER, "the path holds a control character"},
     {IDS_UNKNOWN_PLAYER_KIND, "%s cannot play: the stored player kind %d is unknown. Choose a player in the "
                               "Settings."},
 };

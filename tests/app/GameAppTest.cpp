@@ -7,7 +7,12 @@
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QTest>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "AppTestSupport.h"
 #include "app/FileTypeRegistration.h"
@@ -15,6 +20,7 @@
 #include "app/GraphicModeDialog.h"
 #include "app/MainDialog.h"
 #include "model/LayoutFile.h"
+#include "platform/File.h"
 #include "platform/Profile.h"
 #include "render/LogListBox.h"
 
@@ -34,6 +40,23 @@ QStringList FilesBelow(const QString& dir)
         files << QDir(dir).relativeFilePath(it.next());
     files.sort();
     return files;
+}
+
+// What the call wrote on standard error.
+template <class F> QByteArray StandardErrorOf(F&& call)
+{
+    QTemporaryFile capture;
+    if (!capture.open())
+        return "<no capture>";
+    std::fflush(stderr);
+    const int saved = ::dup(2);
+    ::dup2(capture.handle(), 2);
+    call();
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    capture.seek(0);
+    return capture.readAll();
 }
 
 struct GameAppTest : ::testing::Test {
@@ -116,6 +139,45 @@ TEST_F(GameAppTest, RegistrationWritesTheMimeTypeTheEntryAndTheIcons)
 
     // The entry written for a path that needs quoting is still one the desktop accepts.
     CFileTypeRegistration::Register("/home/a b/100% $x/tessaro");
+    QProcess validate;
+    validate.start("desktop-file-validate", {CFileTypeRegistration::DesktopEntryPath()});
+    ASSERT_TRUE(validate.waitForFinished(30000)) << "desktop-file-validate (scripts/install-deps.sh) did not run";
+    EXPECT_EQ(validate.exitCode(), 0) << validate.readAllStandardOutput().toStdString();
+}
+
+TEST_F(GameAppTest, APathWithAControlCharacterIsRegisteredNowhere)
+{
+    // A newline would start a key of its own in the entry, or a line of its own in the list.
+    const struct {
+        const char* program;
+        const char* dataHome; // below the test's home; nullptr: the usual one
+        const char* shown;
+    } cases[] = {
+        {"/tmp/odd\nNoDisplay=true/tessaro", nullptr, "/tmp/odd\\x0aNoDisplay=true/tessaro: "},
+        {"/tmp/tab\there/tessaro", nullptr, "/tmp/tab\\x09here/tessaro: "},
+        {"/tmp/\x1b[2J/tessaro", nullptr, "/tmp/\\x1b[2J/tessaro: "},
+        {"/tmp/del\x7f/tessaro", nullptr, "/tmp/del\\x7f/tessaro: "},
+        {"/tmp/next\u0085line/tessaro", nullptr, "/tmp/next\\x85line/tessaro: "},
+        {"/opt/tessaro/bin/tessaro", "data\nhome", "data\\x0ahome/mime/packages/tessaro-layout.xml: "},
+    };
+    const QByteArray savedHome = qgetenv("XDG_DATA_HOME");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program);
+        Clean();
+        if (c.dataHome)
+            qputenv("XDG_DATA_HOME", (qEnvironmentVariable("TESSARO_TEST_HOME") + '/' + c.dataHome).toUtf8());
+        const QByteArray err = StandardErrorOf([&] { CFileTypeRegistration::Register(QString::fromUtf8(c.program)); });
+        EXPECT_EQ(FilesBelow(DataHome()), QStringList());
+        EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
+        EXPECT_TRUE(err.startsWith("tessaro: The layout file type was not registered: ")) << err.toStdString();
+        EXPECT_TRUE(err.contains(c.shown)) << err.toStdString();
+        EXPECT_TRUE(err.endsWith(": the path holds a control character.\n")) << err.toStdString();
+        Clean();
+        qputenv("XDG_DATA_HOME", savedHome);
+    }
+    // The same paths without the control character are registered, in an entry the desktop takes.
+    CFileTypeRegistration::Register("/tmp/odd NoDisplay=true/tessaro");
+    EXPECT_TRUE(QString(ReadAll(CFileTypeRegistration::DesktopEntryPath())).contains("\nExec=\"/tmp/odd NoDisplay=true/tessaro\" %f\n"));
     QProcess validate;
     validate.start("desktop-file-validate", {CFileTypeRegistration::DesktopEntryPath()});
     ASSERT_TRUE(validate.waitForFinished(30000)) << "desktop-file-validate (scripts/install-deps.sh) did not run";
@@ -292,37 +354,48 @@ TEST_F(GameAppTest, CancellingTheQuestionEndsTheProgram)
 
 TEST_F(GameAppTest, TheFileOnTheCommandLineIsPlayed)
 {
-    Profile::WriteProfileInt("Appearance", "GLMode", 0);
-    Profile::WriteProfileInt("Players", "White", 0); // two humans: the game waits for a click
-    CBoard position;
-    position.SetInitial(1);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("x.lts");
-    const auto bytes = LayoutFile::Encode(position, 1);
-    ASSERT_TRUE(WriteAll(path, QByteArray(reinterpret_cast<const char*>(bytes.data()), int(bytes.size()))));
+    // By the name the system gave, also when that is no valid UTF-8.
+    for (const QByteArray& name : {QByteArray("x.lts"), QByteArray("\xff\xfe-latin1 \xe9.lts")}) {
+        SCOPED_TRACE(name.toStdString());
+        Profile::WriteProfileInt("Appearance", "GLMode", 0);
+        Profile::WriteProfileInt("Players", "White", 0); // two humans: the game waits for a click
+        CBoard position;
+        position.SetInitial(1);
+        QTemporaryDir dir;
+        const QByteArray path = QFile::encodeName(dir.path()) + '/' + name;
+        const auto bytes = LayoutFile::Encode(position, 1);
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, bytes.data(), bytes.size()), ssize_t(bytes.size()));
+        ::close(fd);
 
-    QString top;
-    short side = -5;
-    prompt.answers = {IDYES};
-    OnNextModal([&](QWidget* w) {
-        auto* main = qobject_cast<CMainDialog*>(w);
-        ASSERT_NE(main, nullptr);
-        auto* poll = new QTimer;
-        QObject::connect(poll, &QTimer::timeout, [=, &top, &side] {
-            if (!main->IsGameRunning() || !main->AcceptsClick())
-                return;
-            poll->stop();
-            poll->deleteLater();
-            side = main->SideToMove();
-            top = main->LogList()->item(0)->text();
-            main->close();
+        QString top;
+        short side = -5;
+        prompt.answers = {IDYES};
+        OnNextModal([&](QWidget* w) {
+            auto* main = qobject_cast<CMainDialog*>(w);
+            ASSERT_NE(main, nullptr);
+            auto* poll = new QTimer;
+            QObject::connect(poll, &QTimer::timeout, [=, &top, &side, polls = 0]() mutable {
+                // The game waits for the first click, or the file was refused (said in the log).
+                const bool refused = main->LogList()->count() > 0 && !main->IsGameRunning();
+                if (!refused && ++polls < 3000 && (!main->IsGameRunning() || !main->AcceptsClick()))
+                    return;
+                poll->stop();
+                poll->deleteLater();
+                side = main->SideToMove();
+                top = main->LogList()->count() > 0 ? main->LogList()->item(0)->text() : QString();
+                main->close();
+            });
+            poll->start(10);
         });
-        poll->start(10);
-    });
-    CGameApp app;
-    EXPECT_FALSE(app.InitInstance({"tessaro", path}));
-    EXPECT_EQ(side, 1);
-    EXPECT_EQ(top, "White is thinking...");
+        CGameApp app;
+        // As main() hands the arguments over.
+        EXPECT_FALSE(app.InitInstance({"tessaro", CFile::DecodeName(path)}));
+        ::unlink(path.constData()); // a name Qt itself cannot remove
+        EXPECT_EQ(side, 1);
+        EXPECT_EQ(top.toStdString(), "White is thinking...");
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <csignal>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include "support/ChildProcess.h"
@@ -187,4 +188,92 @@ TEST(File, TheNextSaveRemovesWhatAKilledSaveLeftOfThatFile)
     files.sort();
     EXPECT_EQ(files.join(" ").toStdString(), expected.join(" ").toStdString());
     EXPECT_TRUE(QFileInfo(dir.filePath("game.lts.MnBvCx")).isDir());
+}
+
+TEST(File, ReadAllTakesRegularFilesUpToTheirCapAndNothingElse)
+{
+    QTemporaryDir dir;
+    const QString pipe = dir.filePath("pipe");
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", dir.filePath("zero")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    // A sparse file far beyond the cap: refused after reading one byte more than the cap.
+    QFile huge(dir.filePath("huge"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(1) << 31));
+    huge.close();
+    const qint64 cap = 1000;
+    const struct {
+        const char* name;
+        qint64 size; // of the regular file written first, -1 for none
+        CFileException::Cause cause;
+    } cases[] = {
+        {"empty", 0, CFileException::none},          {"below", cap - 1, CFileException::none},
+        {"at the cap", cap, CFileException::none},   {"one more", cap + 1, CFileException::tooLarge},
+        {"huge", -1, CFileException::tooLarge},      {"pipe", -1, CFileException::notRegularFile},
+        {"zero", -1, CFileException::notRegularFile}, {"folder", -1, CFileException::notRegularFile},
+        {"missing", -1, CFileException::fileNotFound},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(c.name);
+        QByteArray bytes;
+        for (qint64 i = 0; i < c.size; ++i)
+            bytes += char('a' + i % 26);
+        if (c.size >= 0) {
+            ASSERT_TRUE(WriteAll(path, bytes));
+        }
+        QByteArray content("left over");
+        CFileException error(CFileException::none);
+        EXPECT_EQ(CFile::ReadAll(path, cap, content, &error), c.cause == CFileException::none);
+        EXPECT_EQ(error.m_cause, c.cause);
+        EXPECT_EQ(content, c.cause == CFileException::none ? bytes : QByteArray());
+        if (c.cause == CFileException::tooLarge) {
+            EXPECT_EQ(error.m_strReason, "larger than 1000 bytes");
+        }
+    }
+}
+
+TEST(File, NamesThatAreNoUtf8SurviveTheWayToOpen)
+{
+    const struct {
+        QByteArray bytes;
+        int kept; // bytes that are no UTF-8
+    } cases[] = {
+        {"plain.lts", 0},
+        {"gr\xc3\xbc\xc3\x9f \xe2\x82\xac \xf0\x9f\x82\xa1.lts", 0}, // two, three and four bytes
+        {"\xff\xfe.lts", 2},
+        {"latin1 \xe9t\xe9.lts", 2},
+        {"cut \xe2\x82", 2},            // a sequence cut short at the end
+        {"overlong \xc0\xaf \xe0\x80\xaf", 5},
+        {"surrogate \xed\xa0\x80", 3},  // a UTF-16 half encoded as UTF-8
+        {"beyond \xf4\x90\x80\x80", 4}, // past U+10FFFF
+        {"lone \x80 continuation", 1},
+    };
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes.toStdString());
+        const QString name = CFile::DecodeName(c.bytes);
+        EXPECT_EQ(CFile::EncodeName(name), c.bytes);
+        EXPECT_EQ(CFile::DisplayName(name).count(QChar::ReplacementCharacter), c.kept);
+        if (c.kept == 0) {
+            EXPECT_EQ(name, QString::fromUtf8(c.bytes));
+        }
+
+        // A file of that very name opens by it, and gives what it holds.
+        const QByteArray path = folder + c.bytes;
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, c.bytes.constData(), size_t(c.bytes.size())), c.bytes.size());
+        ::close(fd);
+        QByteArray content;
+        CFileException error(CFileException::none);
+        EXPECT_TRUE(CFile::ReadAll(CFile::DecodeName(path), 100, content, &error)) << error.m_strReason.toStdString();
+        EXPECT_EQ(content, c.bytes);
+        ::unlink(path.constData()); // QTemporaryDir could not: Qt itself cannot name such a file
+    }
+    // A character outside the first plane is a surrogate pair, not two kept bytes.
+    const QString pair = QString::fromUtf8("\xf0\x9f\x82\xa1");
+    EXPECT_EQ(CFile::EncodeName(pair), QByteArray("\xf0\x9f\x82\xa1"));
+    EXPECT_EQ(CFile::DisplayName(pair), pair);
 }
