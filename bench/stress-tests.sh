@@ -16,7 +16,8 @@
 # Per program it prints the rounds every copy finished, the copies, the runs (one test once),
 # the failures, the wall time and each failing test with its count. The output of every failing
 # run is kept in LOGS (default BUILD/stress-logs/DATE-TIME), one file per run. Exit status: 0
-# when nothing failed, 1 when a test failed, 2 for bad arguments.
+# when nothing failed, 1 when a test failed, 2 for bad arguments. Build nothing in BUILD while it
+# runs: a test started while its program is being linked fails.
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 build="$here/../build"
@@ -27,7 +28,7 @@ rounds=15
 minutes=20
 filter=""
 logs=""
-usage() { sed -n '2,19p' "$0" | sed 's/^# \{0,1\}//'; }
+usage() { sed -n '2,20p' "$0" | sed 's/^# \{0,1\}//'; }
 while getopts "n:r:t:R:b:l:h" opt; do
   case "$opt" in
     n) copies="$OPTARG" ;;
