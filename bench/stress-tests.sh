@@ -172,5 +172,5 @@ for program in "${programs[@]}"; do
       sort | uniq -c | tee -a "$logs/summary"
   fi
 done
-echo "failing output: $logs" | tee -a "$logs/summary"
+echo "output of failing runs, if any: $logs" | tee -a "$logs/summary"
 exit $failed
