@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 #include <ostream>
-#include <random>
 #include <utility>
 #include <vector>
 
@@ -230,10 +229,8 @@ inline int FreePort()
         high = 65535;
     }
     if (high - low >= 1000) {
-        static std::mt19937 pick(std::random_device{}());
-        const int start = std::uniform_int_distribution<int>(low, high)(pick);
-        for (int i = 0; i < 500; ++i) {
-            const int port = low + (start - low + i * 7919) % (high - low + 1);
+        // From the bottom up, so that the same few lock files serve every run.
+        for (int port = low; port <= high && port < low + 5000; ++port) {
             const QByteArray lockPath = "/tmp/tessaro-test-port-" + QByteArray::number(port) + ".lock";
             const int fd = ::open(lockPath.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
             if (fd < 0)
