@@ -16,7 +16,9 @@ bool CCliArgs::Parse(const CliCommand& command, int argc, char** argv, const std
     bool optionsEnded = false;
     for (int i = 0; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+        // A negative number is a value out of range, not an option: no option starts with a digit.
+        const bool negativeNumber = arg.size() >= 2 && arg[0] == '-' && arg[1] >= '0' && arg[1] <= '9';
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-' || negativeNumber) {
             words.push_back(arg);
             continue;
         }

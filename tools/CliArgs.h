@@ -7,7 +7,7 @@
 #include "CliCommon.h"
 
 // The arguments of one command taken apart: options with values (--name V or --name=V), flags,
-// and the words that are no option ("--" ends the options).
+// and the words that are no option ("--" ends the options; a negative number is a word).
 class CCliArgs {
 public:
     // valueOptions take a value, flags do not. False (after UsageError) for anything else.

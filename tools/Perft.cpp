@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <iostream>
+#include <limits>
 
 #include "CliArgs.h"
 #include "CliCommon.h"
@@ -28,7 +29,14 @@ int RunPerft(int argc, char** argv)
     // The bitboard generator, in the kernel copy this processor runs fastest: the same counts as
     // walking CBoard, far sooner.
     const CBitBoard b = CBitBoard::FromBoard(board);
-    std::cout << BestFastKernel().perft(b.Discs(colour), b.Discs(3 - colour), b.empty, static_cast<int>(depth)) << "\n";
+    const std::uint64_t count =
+        BestFastKernel().perft(b.Discs(colour), b.Discs(3 - colour), b.empty, static_cast<int>(depth));
+    if (count == std::numeric_limits<std::uint64_t>::max()) {
+        // The counter stopped there: a printed number would be wrong.
+        std::cerr << "tessaro-cli perft: the count reaches " << count << " or more, past what 64 bits hold\n";
+        return kExitFailure;
+    }
+    std::cout << count << "\n";
     return kExitOk;
 }
 

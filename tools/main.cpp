@@ -21,7 +21,7 @@ void Usage(std::ostream& out)
     for (const CliCommand* c : kCommands)
         out << "  " << c->name << " " << c->synopsis << "\n      " << c->summary << "\n";
     out << "\nEvery command takes --help. Exit status: 0 done, 1 a file that cannot be read or is no\n"
-           "layout, 2 an unknown command or option or a bad value.\n";
+           "layout or a count past 64 bits, 2 an unknown command or option or a bad value.\n";
 }
 
 } // namespace
@@ -44,7 +44,7 @@ int main(int argc, char** argv)
     for (const CliCommand* c : kCommands)
         if (std::strcmp(first, c->name) == 0)
             return c->run(argc - 2, argv + 2);
-    std::cerr << "tessaro-cli: " << (first[0] == '-' ? "unknown option '" : "unknown command '") << first << "'\n"
+    std::cerr << "tessaro-cli: " << (first[0] == '-' ? "unknown option '" : "unknown command '") << Printable(first) << "'\n"
               << "Try 'tessaro-cli --help'.\n";
     return kExitUsage;
 }

@@ -29,7 +29,7 @@ struct CBitBoard {
     void Play(CCoordinates square, int colour);
 
     // Positions depth plies ahead with colour to move (a forced pass is a ply; a game that ends
-    // early contributes nothing).
+    // early contributes nothing). UINT64_MAX stands for that many or more.
     std::uint64_t Perft(int colour, int depth) const;
 
     bool operator==(const CBitBoard&) const = default;

@@ -225,8 +225,10 @@ TESSARO_KERNEL_INLINE void LegalMovesOfBoth(Bits s, Bits o, Bits empty, Bits& of
 #endif
 
 // Positions exactly depth plies ahead with p to move; a forced pass is a ply, and a line whose
-// game ends before depth contributes nothing.
-inline std::uint64_t PerftCount(Bits p, Bits o, Bits empty, int depth)
+// game ends before depth contributes nothing. The count stops at the largest Count, which so
+// stands for that many or more: deep enough, a count passes even 64 bits.
+template <typename Count = std::uint64_t>
+inline Count PerftCount(Bits p, Bits o, Bits empty, int depth)
 {
     if (depth <= 0)
         return 1;
@@ -234,17 +236,18 @@ inline std::uint64_t PerftCount(Bits p, Bits o, Bits empty, int depth)
     if (moves == 0) {
         if (LegalMoves(o, p, empty) == 0)
             return 0;
-        return PerftCount(o, p, empty, depth - 1);
+        return PerftCount<Count>(o, p, empty, depth - 1);
     }
     if (depth == 1)
-        return static_cast<std::uint64_t>(PopCount(moves));
-    std::uint64_t total = 0;
+        return static_cast<Count>(PopCount(moves));
+    Count total = 0;
     while (moves) {
         const int sq = LowestIndex(moves);
         const Bits bit = moves & (Bits(0) - moves);
         moves ^= bit;
         const Bits f = FlippedBy(sq, p, o);
-        total += PerftCount(o & ~f, p | f | bit, empty & ~bit, depth - 1);
+        if (__builtin_add_overflow(total, PerftCount<Count>(o & ~f, p | f | bit, empty & ~bit, depth - 1), &total))
+            return static_cast<Count>(~Count(0));
     }
     return total;
 }

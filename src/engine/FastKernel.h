@@ -39,7 +39,8 @@ struct FastKernel {
     // Writes the candidate squares among moves (bit indices) in the order every node tries
     // them; returns how many.
     int (*orderMoves)(std::uint64_t moves, int* out);
-    // Perft as CBitBoard::Perft counts it, with the mover's discs first.
+    // Perft as CBitBoard::Perft counts it (UINT64_MAX for that many or more), with the mover's
+    // discs first.
     std::uint64_t (*perft)(std::uint64_t mover, std::uint64_t other, std::uint64_t empty, int depth);
 };
 

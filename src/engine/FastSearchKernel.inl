@@ -242,5 +242,5 @@ inline int OrderMovesEntry(Bits moves, int* out)
 
 inline constexpr FastKernel MakeKernel(const char* name)
 {
-    return FastKernel{name, &AlphaBetaEntry, &EvaluateEntry, &OrderMovesEntry, &PerftCount};
+    return FastKernel{name, &AlphaBetaEntry, &EvaluateEntry, &OrderMovesEntry, &PerftCount<std::uint64_t>};
 }

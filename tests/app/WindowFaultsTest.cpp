@@ -22,10 +22,32 @@ struct WindowFaultsTest : PlayFixture {
     }
     static QRect Free(QWidget* w) { return w->screen()->availableGeometry(); }
     // Sizes as the X server sets them when no window manager holds the window to its minimum.
-    static void ServerResize(QWidget* w, QSize size)
+    // Returns once the server's answer has come and the window has stepped back into shape:
+    // a size in whole steps of eight from its smallest (the old size is one too, so a resize
+    // must have been seen first).
+    static void ServerResize(CMainDialog* w, QSize size)
     {
+        if (w->size() == size)
+            return;
+        struct CResizes : QObject {
+            int n = 0;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                n += e->type() == QEvent::Resize;
+                return false;
+            }
+        } resizes;
+        w->installEventFilter(&resizes);
         w->windowHandle()->resize(size);
-        QTest::qWait(150); // the server's answer, then the window's own step back into shape
+        const bool settled = QTest::qWaitFor(
+            [&] {
+                const int extra = w->height() - w->MinHeight();
+                return resizes.n > 0 && extra >= 0 && extra % 8 == 0 && w->width() - w->MinWidth() == extra;
+            },
+            10000);
+        w->removeEventFilter(&resizes);
+        EXPECT_TRUE(settled) << "after " << size.width() << "x" << size.height() << " the window is "
+                             << w->width() << "x" << w->height();
     }
 };
 

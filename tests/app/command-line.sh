@@ -39,10 +39,15 @@ run --frobnicate -q --unregister
 # registration writes its files (none may be left cut short), and the program still comes up
 # and refuses the pipe it was given, without opening it. Standard error is a pipe here: a file
 # would fall under the limit too.
-rm -rf "$XDG_DATA_HOME"; mkdir -p "$XDG_CONFIG_HOME/Kestrin Software"
+# A data folder of its own: the cache tools that --unregister started above may still be writing
+# to the old one (an empty database has empty files).
+export XDG_DATA_HOME="$tmp/data-limited"; mkdir -p "$XDG_CONFIG_HOME/Kestrin Software"
 printf '[Appearance]\nGLMode=0\n' >"$XDG_CONFIG_HOME/Kestrin Software/Tessaro.conf"
 mkfifo "$tmp/pipe.lts"
-( ulimit -f 0; exec "$game" "$tmp/pipe.lts" ) </dev/null >/dev/null 2> >(cat >"$tmp/err") & pid=$!
+# The desktop's cache tools, which the program starts to run on their own, would fall under the
+# limit too and leave empty caches of theirs, sooner or later: they are out of reach here.
+mkdir "$tmp/no-tools"
+( ulimit -f 0; PATH="$tmp/no-tools" exec "$game" "$tmp/pipe.lts" ) </dev/null >/dev/null 2> >(cat >"$tmp/err") & pid=$!
 for ((i = 0; i < 300; i++)); do
   grep -q "pipe.lts was not opened: not a regular file" "$tmp/err" 2>/dev/null && break
   kill -0 "$pid" 2>/dev/null || break

@@ -161,3 +161,25 @@ TEST(BitBoard, PerftMatchesTheBoardWalk)
     EXPECT_GE(passes, 3);
     EXPECT_GE(ended, 1);
 }
+
+// A count too large for its type stops at the type's largest value instead of wrapping: shown
+// with narrow counters, as no machine reaches the depth where 64 bits overflow.
+TEST(BitBoard, PerftCountStopsAtTheLargestValue)
+{
+    const CBitBoard start = CBitBoard::FromBoard(CBoard());
+    const auto narrow = [&](int depth) {
+        return BitKernel::PerftCount<std::uint16_t>(start.black, start.white, start.empty, depth);
+    };
+    const auto tiny = [&](int depth) {
+        return BitKernel::PerftCount<std::uint8_t>(start.black, start.white, start.empty, depth);
+    };
+    struct Case {
+        int depth;
+        unsigned narrow, tiny;
+    };
+    for (const Case& c : {Case{3, 56, 56}, Case{4, 244, 244}, Case{5, 1396, 255}, Case{7, 55092, 255},
+                          Case{8, 65535, 255}, Case{9, 65535, 255}}) {
+        EXPECT_EQ(narrow(c.depth), c.narrow) << "depth " << c.depth;
+        EXPECT_EQ(unsigned(tiny(c.depth)), c.tiny) << "depth " << c.depth;
+    }
+}

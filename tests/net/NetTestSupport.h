@@ -4,6 +4,7 @@
 // program's message classes), and the steps that drive it from inside a game's waits.
 
 #include <cstdint>
+#include <cstdio>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -21,6 +22,12 @@
 #include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
+
+#if defined(__linux__)
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
 
 #include "model/Board.h"
 #include "players/GameController.h"
@@ -201,8 +208,40 @@ private:
 };
 
 // A port nothing listens on now, as the system hands them out.
+// A port that this test process may hand to the program to listen on. The system's own pick
+// (listening on port 0) comes from the range it also gives outgoing connections, and nothing
+// keeps it free until the program listens: under many copies of the tests at once, another
+// copy's connection or its own pick took it now and then. So the port comes from outside that
+// range, and a lock on a file named after it, held for the rest of this process, keeps every
+// other copy of the tests off it.
 inline int FreePort()
 {
+#if defined(__linux__)
+    int ephemeralLow = 32768, ephemeralHigh = 60999;
+    if (FILE* f = std::fopen("/proc/sys/net/ipv4/ip_local_port_range", "r")) {
+        if (std::fscanf(f, "%d %d", &ephemeralLow, &ephemeralHigh) != 2)
+            ephemeralLow = 32768, ephemeralHigh = 60999;
+        std::fclose(f);
+    }
+    int low = 10000, high = ephemeralLow - 1;
+    if (high - low < 1000) {
+        low = ephemeralHigh + 1;
+        high = 65535;
+    }
+    if (high - low >= 1000) {
+        // From the bottom up, so that the same few lock files serve every run.
+        for (int port = low; port <= high && port < low + 5000; ++port) {
+            const QByteArray lockPath = "/tmp/tessaro-test-port-" + QByteArray::number(port) + ".lock";
+            const int fd = ::open(lockPath.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
+            if (fd < 0)
+                continue;
+            QTcpServer probe;
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && probe.listen(QHostAddress::AnyIPv4, quint16(port)))
+                return port; // fd stays open: the lock lasts as long as this process
+            ::close(fd);
+        }
+    }
+#endif
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost, 0);
     return probe.serverPort();

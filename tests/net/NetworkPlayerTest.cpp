@@ -305,10 +305,10 @@ TEST_F(NetGame, ClientTakesOverTheServersGame)
     CSteps steps(c, Unstick());
     steps.When([this] { return peer.IsConnected() && Logged(kConnected); },
                [&] { peer.Send(WithPosition(Sync, 1, 4, served, 0)); })
-        .When([this] { return IsWaiting(); },
+        // The side to move is the network player's slot before the synchronisation has been
+        // read, so waiting for our player's turn alone can come too early: wait for the position.
+        .When([&] { return IsWaiting() && wnd.Board() == served && c.m_nMoveCount == 4; },
               [&] {
-                  EXPECT_TRUE(wnd.Board() == served);
-                  EXPECT_EQ(c.m_nMoveCount, 4);
                   EXPECT_EQ(c.m_nSideToMove, 1);
                   EXPECT_EQ(wnd.History().FirstMove(), 4);
                   EXPECT_FALSE(wnd.History().IsBookUsable()) << "not the position the book knows";

@@ -661,7 +661,7 @@ TEST_P(SilentPeer, IsWaitedForWhileTheWindowWorks)
     EXPECT_FALSE(dlg->IsGameRunning());
     if (row.ending == ExitQuestion) {
         EXPECT_TRUE(dlg->IsClosing());
-        EXPECT_EQ(prompt.Texts().last(), "Exit program?");
+        EXPECT_EQ(prompt.Texts().value(prompt.Texts().size() - 1), "Exit program?");
     } else {
         EXPECT_FALSE(dlg->IsClosing());
     }

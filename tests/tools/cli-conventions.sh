@@ -39,7 +39,7 @@ frobnicate|unknown command 'frobnicate'
 perft|DEPTH is missing
 perft 61|not '61'
 perft x|not 'x'
-perft -1|unknown option '-1'
+perft -1|DEPTH wants a whole number from 0 to 60, not '-1'
 perft 3 a.lts b.lts|too many arguments
 bestmove --level 10 a.lts|not '10'
 bestmove --level=x a.lts|not 'x'
