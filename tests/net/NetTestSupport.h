@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QHostAddress>
@@ -24,8 +26,9 @@
 #include <QTimer>
 
 #if defined(__linux__)
-#include <fcntl.h>
-#include <sys/file.h>
+#include <cstddef>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 #endif
 
@@ -207,44 +210,37 @@ private:
     }
 };
 
-// A port nothing listens on now, as the system hands them out.
-// A port that this test process may hand to the program to listen on. The system's own pick
-// (listening on port 0) comes from the range it also gives outgoing connections, and nothing
-// keeps it free until the program listens: under many copies of the tests at once, another
-// copy's connection or its own pick took it now and then. So the port comes from outside that
-// range, and a lock on a file named after it, held for the rest of this process, keeps every
-// other copy of the tests off it.
+// A port for the program to listen on, as the system hands them out (listening on port 0).
+// Nothing keeps it free once the probe closes, and under many copies of the tests at once
+// another copy was now and then handed the same one before our program listened. So every copy
+// also claims the port it was given with a socket in the abstract local namespace named after
+// it, held for the rest of this process; a port another copy has claimed is not taken. The
+// kernel frees the claim when the process ends, so nothing is left behind.
 inline int FreePort()
 {
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        QTcpServer probe;
+        if (!probe.listen(QHostAddress::LocalHost, 0))
+            continue;
+        const int port = probe.serverPort();
 #if defined(__linux__)
-    int ephemeralLow = 32768, ephemeralHigh = 60999;
-    if (FILE* f = std::fopen("/proc/sys/net/ipv4/ip_local_port_range", "r")) {
-        if (std::fscanf(f, "%d %d", &ephemeralLow, &ephemeralHigh) != 2)
-            ephemeralLow = 32768, ephemeralHigh = 60999;
-        std::fclose(f);
-    }
-    int low = 10000, high = ephemeralLow - 1;
-    if (high - low < 1000) {
-        low = ephemeralHigh + 1;
-        high = 65535;
-    }
-    if (high - low >= 1000) {
-        // From the bottom up, so that the same few lock files serve every run.
-        for (int port = low; port <= high && port < low + 5000; ++port) {
-            const QByteArray lockPath = "/tmp/tessaro-test-port-" + QByteArray::number(port) + ".lock";
-            const int fd = ::open(lockPath.constData(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
-            if (fd < 0)
-                continue;
-            QTcpServer probe;
-            if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && probe.listen(QHostAddress::AnyIPv4, quint16(port)))
-                return port; // fd stays open: the lock lasts as long as this process
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            return port;
+        sockaddr_un name{};
+        name.sun_family = AF_UNIX;
+        const int length = std::snprintf(name.sun_path + 1, sizeof name.sun_path - 1, "tessaro-test-port-%d", port);
+        const auto size = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + length);
+        if (::bind(fd, reinterpret_cast<const sockaddr*>(&name), size) != 0) {
             ::close(fd);
+            continue; // another copy holds it
         }
-    }
+        // fd stays open: the claim lasts as long as this process
 #endif
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
+        return port;
+    }
+    ADD_FAILURE() << "no free port";
+    return 0;
 }
 
 // A server whose queue of waiting connections is full, so that a new connect to it hangs.
