@@ -53,7 +53,7 @@ if [[ ${#programs[@]} -eq 0 ]]; then
   programs=(test_net_message test_net_player test_net_programs test_net_window test_net_faults test_platform
     test_players test_players_computer test_players_games test_boardwnd test_render_loglist test_render_gdi
     test_render_gl test_app test_app_play test_app_style test_app_gl test_app_x11 test_settings_window
-    app_command_line)
+    app_command_line app_registration_files)
 fi
 [[ -n "$logs" ]] || logs="$build/stress-logs/$(date +%Y%m%d-%H%M%S)"
 mkdir -p "$logs" || exit 2

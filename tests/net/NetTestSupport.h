@@ -26,7 +26,11 @@
 #include <QTimer>
 
 #if defined(__linux__)
+#include <arpa/inet.h>
+#include <cerrno>
 #include <cstddef>
+#include <cstring>
+#include <netinet/in.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -210,37 +214,58 @@ private:
     }
 };
 
-// A port for the program to listen on, as the system hands them out (listening on port 0).
-// Nothing keeps it free once the probe closes, and under many copies of the tests at once
-// another copy was now and then handed the same one before our program listened. So every copy
-// also claims the port it was given with a socket in the abstract local namespace named after
-// it, held for the rest of this process; a port another copy has claimed is not taken. The
-// kernel frees the claim when the process ends, so nothing is left behind.
+// A port for the program to listen on, as the system hands them out. A probe that listens on
+// port 0 and closes again keeps nothing: under many copies of the tests at once, the port was
+// now and then taken before our program listened, by another copy's pick or as the local end
+// of somebody's outgoing connection. So the system's pick is kept bound, never listening, for
+// the rest of this process: that keeps outgoing connections off it, while the program, which
+// binds and listens with the address reuse option, still takes it. A socket in the abstract
+// local namespace named after the port claims it against every other copy's pick as well. The
+// kernel frees both when the process ends, so nothing is left behind.
 inline int FreePort()
 {
-    for (int attempt = 0; attempt < 200; ++attempt) {
-        QTcpServer probe;
-        if (!probe.listen(QHostAddress::LocalHost, 0))
-            continue;
-        const int port = probe.serverPort();
 #if defined(__linux__)
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (fd < 0)
-            return port;
+    QString why;
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        const int holder = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (holder < 0) {
+            why = QString::fromLocal8Bit(std::strerror(errno));
+            continue;
+        }
+        const int on = 1;
+        ::setsockopt(holder, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (::bind(holder, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+            ::getsockname(holder, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+            why = QString::fromLocal8Bit(std::strerror(errno));
+            ::close(holder);
+            continue;
+        }
+        const int port = ntohs(address.sin_port);
+        const int claim = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_un name{};
         name.sun_family = AF_UNIX;
-        const int length = std::snprintf(name.sun_path + 1, sizeof name.sun_path - 1, "tessaro-test-port-%d", port);
-        const auto size = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + length);
-        if (::bind(fd, reinterpret_cast<const sockaddr*>(&name), size) != 0) {
-            ::close(fd);
+        const int n = std::snprintf(name.sun_path + 1, sizeof name.sun_path - 1, "tessaro-test-port-%d", port);
+        if (claim < 0 ||
+            ::bind(claim, reinterpret_cast<const sockaddr*>(&name), socklen_t(offsetof(sockaddr_un, sun_path) + 1 + n)) != 0) {
+            why = QString::fromLocal8Bit(std::strerror(errno)) + " (claim of " + QString::number(port) + ")";
+            if (claim >= 0)
+                ::close(claim);
+            ::close(holder);
             continue; // another copy holds it
         }
-        // fd stays open: the claim lasts as long as this process
-#endif
-        return port;
+        return port; // holder and claim stay open for the life of this process
     }
-    ADD_FAILURE() << "no free port";
+    ADD_FAILURE() << "no free port: " << why.toStdString();
     return 0;
+#else
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+#endif
 }
 
 // A server whose queue of waiting connections is full, so that a new connect to it hangs.
