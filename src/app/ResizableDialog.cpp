@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QMoveEvent>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QSizeGrip>
 #include <QStyle>
 #include <QTimer>
@@ -103,6 +104,22 @@ void CResizableDialog::resizeEvent(QResizeEvent* event)
         m_requested = QSize();
         return;
     }
+    if (!(m_requested.isValid() && event->size() == m_requested) && FillsItsArea(event->size())) {
+        // The manager's size of the whole free area (or screen) is a maximise whose state may
+        // come only after it, or a tiling layout's whole area. Answering with a size of our own
+        // could land after the state and end it: the size is kept like a held one, and the
+        // size to go back to stays. Only the place is mended, should it leave the area.
+        m_requested = QSize();
+        QTimer::singleShot(0, this, [this] {
+            if (IsHeld() || isMinimized() || !FillsItsArea(size()))
+                return;
+            const QRect frame = frameGeometry();
+            const QRect inside = KeptInside(frame, AreaFor(frame.size()));
+            if (inside != frame)
+                move(inside.topLeft());
+        });
+        return;
+    }
     const QSize wanted = OnSizing(event->size());
     if (wanted != event->size()) {
         RequestSize(wanted);
@@ -111,6 +128,19 @@ void CResizableDialog::resizeEvent(QResizeEvent* event)
         m_normalSize = wanted;
         m_normalPos = pos();
     }
+}
+
+QRect CResizableDialog::AreaFor(QSize frame) const
+{
+    const QScreen* screen = this->screen();
+    return screen && frame == screen->geometry().size() ? screen->geometry() : FreeAreaOf(this);
+}
+
+bool CResizableDialog::FillsItsArea(QSize size) const
+{
+    const QSize frame = size + FrameExtraOf(this);
+    const QRect area = AreaFor(frame);
+    return !area.isEmpty() && frame == area.size();
 }
 
 bool CResizableDialog::IsHeld() const

@@ -91,6 +91,10 @@ private:
     // The window at this size, wholly in its screen's free area.
     void PlaceAt(QSize size, std::optional<QPoint> at);
     bool IsHeld() const; // maximised or full screen: the window manager's size
+    // The screen for a frame of the screen's size, its free area otherwise.
+    QRect AreaFor(QSize frame) const;
+    // A window of this size with its frame covers the whole of that area.
+    bool FillsItsArea(QSize size) const;
     void LayOutAnchors(QSize client);
 
     QHash<unsigned, QPointer<QWidget>> m_items;

@@ -214,6 +214,14 @@ TEST_F(ImposedGeometryTest, WhateverTheWindowManagerDoesTheWindowEndsOnTheScreen
              t.wm.Move(t.dlg.get(), t.Free().topLeft());
          },
          true},
+        {"maximised: the size first, the program's answer, then the state and the move",
+         [](ImposedGeometryTest& t) {
+             t.wm.Configure(t.dlg.get(), QRect(t.before.topLeft(), t.Free().size()));
+             ASSERT_TRUE(t.wm.Settle(t.dlg.get()));
+             t.wm.SetState(t.dlg.get(), WM::Maximised);
+             t.wm.Move(t.dlg.get(), t.Free().topLeft());
+         },
+         true},
         {"maximised, and placed again after the program's own answer",
          [](ImposedGeometryTest& t) {
              t.wm.SetState(t.dlg.get(), WM::Maximised);
