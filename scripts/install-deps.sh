@@ -3,7 +3,8 @@
 #   toolkit and 3D, fontconfig (read early at start); build; tests (GoogleTest, a private X server); engine benchmarks;
 #   the icons rendered from their SVG; the validators of the desktop files and the manual pages;
 #   the Debian package (dpkg-shlibdeps finds its dependencies); the start-up probe (bench/);
-#   clang with its sanitizer and libFuzzer runtimes (the asan preset, the fuzz targets).
+#   clang with its sanitizer and libFuzzer runtimes (the asan preset, the fuzz targets);
+#   Debian 12's clang-format (14), which ./run.sh check holds the sources to.
 set -euo pipefail
 
 PACKAGES=(
@@ -17,6 +18,7 @@ PACKAGES=(
   dpkg-dev file
   libx11-dev libxext-dev
   clang libclang-rt-14-dev
+  clang-format-14
 )
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then

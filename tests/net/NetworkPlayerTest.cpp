@@ -729,7 +729,7 @@ TEST_F(NetGame, LateAnswersAreIgnoredWhileWaitingForTheTurn)
                    // Answers to no question of ours, then the peer's real turn.
                    peer.Send(Header(Ready, 3, 3) + Header(NotReady, 3, 3));
                })
-        .When([this] { return true; }, [] { QTest::qWait(30); });
+        .When([] { return true; }, [] { QTest::qWait(30); });
     PeerMoves(steps, Header(Move, 5, 3, 1)); // E3
     steps.When([this] { return c.AcceptsClick(); }, [this] { c.StopPlaying(); });
     c.PlayGame(StartNew);

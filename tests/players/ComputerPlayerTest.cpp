@@ -22,7 +22,7 @@ struct ComputerPlayerTest : ::testing::Test {
     }
 
     // A game from a set-up position: no book.
-    void SetUp(const CBoard& b, int colour)
+    void StartFrom(const CBoard& b, int colour)
     {
         wnd.NewGame(false);
         wnd.Board() = b;
@@ -63,7 +63,7 @@ TEST_F(ComputerPlayerTest, BookMoveStartsNoThread)
 TEST_F(ComputerPlayerTest, SearchedMoveIsPlayedThroughTheBoardWindow)
 {
     const CBoard start = LongPosition();
-    SetUp(start, CELL_WHITE);
+    StartFrom(start, CELL_WHITE);
     const std::atomic<bool> noStop{false};
     const SearchResult expected = SearchPosition(start, CELL_WHITE, MoveCountOf(start), 2, noStop);
     ASSERT_FALSE(expected.pass);
@@ -86,7 +86,7 @@ TEST_F(ComputerPlayerTest, OnlyCentreMovesIsAPass)
 {
     const CBoard b = Picture({"........", "........", "........", "........",
                               "...O....", "...X....", "........", "........"});
-    SetUp(b, CELL_BLACK);
+    StartFrom(b, CELL_BLACK);
     CComputerPlayer player(CELL_BLACK, &wnd, 3);
     EXPECT_FALSE(player.MakeMove());
     EXPECT_TRUE(wnd.Board() == b);
@@ -95,7 +95,7 @@ TEST_F(ComputerPlayerTest, OnlyCentreMovesIsAPass)
 
 TEST_F(ComputerPlayerTest, AbortEndsTheSearchAndPlaysNothing)
 {
-    SetUp(LongPosition(), CELL_WHITE);
+    StartFrom(LongPosition(), CELL_WHITE);
     CComputerPlayer player(CELL_WHITE, &wnd, 9);
     player.Abort(); // nothing runs yet: harmless
 
@@ -119,7 +119,7 @@ TEST_F(ComputerPlayerTest, AbortEndsTheSearchAndPlaysNothing)
 
 TEST_F(ComputerPlayerTest, QuittingDuringTheSearchStopsTheWorker)
 {
-    SetUp(LongPosition(), CELL_WHITE);
+    StartFrom(LongPosition(), CELL_WHITE);
     auto player = std::make_unique<CComputerPlayer>(CELL_WHITE, &wnd, 9);
     QTimer::singleShot(0, [] { RequestQuit(); }); // while the search runs, as above
     EXPECT_TRUE(player->MakeMove());
@@ -152,7 +152,7 @@ TEST_F(ComputerPlayerTest, DepthCutLastsForTheGame)
     const CBoard b = Picture({"XXXXXXXX", "XOOOOOOX", "XOXXXXOX", "XOXOOXOX",
                               "XOXOOXOX", "XOXXXX..", "XOOOO...", "XXXX...."});
     ASSERT_EQ(MoveCountOf(b), 51);
-    SetUp(b, CELL_WHITE);
+    StartFrom(b, CELL_WHITE);
     CComputerPlayer player(CELL_WHITE, &wnd, 9);
     EXPECT_EQ(player.GetDepth(), 9);
     player.MakeMove();
