@@ -114,8 +114,14 @@ void LevelNineSet(benchmark::State& state, bool freeOrder)
     state.counters["nodes"] = benchmark::Counter(static_cast<double>(nodes), benchmark::Counter::kAvgIterations);
 }
 
-void FastThreads(benchmark::State& state) { LevelNineSet(state, false); }
-void FastFreeOrder(benchmark::State& state) { LevelNineSet(state, true); }
+void FastThreads(benchmark::State& state)
+{
+    LevelNineSet(state, false);
+}
+void FastFreeOrder(benchmark::State& state)
+{
+    LevelNineSet(state, true);
+}
 
 // One leaf evaluation in the kernel, on bit sets, as the search makes it (PlainEvaluate makes
 // the plain one on a CBoard).

@@ -126,8 +126,8 @@ bool ReadLayoutBytes(const std::string& path, std::vector<std::uint8_t>& bytes)
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         const bool dir = S_ISDIR(st.st_mode);
         ::close(fd);
-        std::cerr << Printable(path) << ": not a layout file ("
-                  << (dir ? std::strerror(EISDIR) : "not a regular file") << ")\n";
+        std::cerr << Printable(path) << ": not a layout file (" << (dir ? std::strerror(EISDIR) : "not a regular file")
+                  << ")\n";
         return false;
     }
     std::size_t got = 0;

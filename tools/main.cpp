@@ -44,7 +44,8 @@ int main(int argc, char** argv)
     for (const CliCommand* c : kCommands)
         if (std::strcmp(first, c->name) == 0)
             return c->run(argc - 2, argv + 2);
-    std::cerr << "tessaro-cli: " << (first[0] == '-' ? "unknown option '" : "unknown command '") << Printable(first) << "'\n"
+    std::cerr << "tessaro-cli: " << (first[0] == '-' ? "unknown option '" : "unknown command '") << Printable(first)
+              << "'\n"
               << "Try 'tessaro-cli --help'.\n";
     return kExitUsage;
 }

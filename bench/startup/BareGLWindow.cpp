@@ -5,7 +5,11 @@
 
 struct Scene : QOpenGLWidget, QOpenGLFunctions {
     void initializeGL() override { initializeOpenGLFunctions(); }
-    void paintGL() override { glClearColor(12 / 255.f, 12 / 255.f, 50 / 255.f, 1.f); glClear(GL_COLOR_BUFFER_BIT); }
+    void paintGL() override
+    {
+        glClearColor(12 / 255.f, 12 / 255.f, 50 / 255.f, 1.f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
 };
 
 int main(int argc, char** argv)

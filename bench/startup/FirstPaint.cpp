@@ -81,7 +81,7 @@ std::string Breakdown(pid_t pid)
 
     enum { LibCode, LibData, Program, Heap, Stacks, Anon, Shared, Fonts, Other, Kinds };
     static const char* const names[Kinds] = {"lib_code", "lib_data", "program", "heap", "stacks",
-                                             "anon", "x_shm", "fonts", "other"};
+                                             "anon",     "x_shm",    "fonts",   "other"};
     long kib[Kinds] = {};
     std::ifstream in(proc + "/smaps");
     std::string line, path;
@@ -168,7 +168,8 @@ std::vector<Window> WindowsOf(Display* dpy, Window root, Atom pidAtom, pid_t pid
         unsigned long count = 0, after = 0;
         unsigned char* data = nullptr;
         if (XGetWindowProperty(dpy, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
-                               &data) == Success && data) {
+                               &data) == Success &&
+            data) {
             if (format == 32 && count == 1 && static_cast<pid_t>(*reinterpret_cast<unsigned long*>(data)) == pid)
                 found.push_back(children[i]);
             XFree(data);
@@ -196,7 +197,8 @@ public:
             image = XShmCreateImage(dpy, a.visual, a.depth, ZPixmap, nullptr, &shm, a.width, a.height);
             if (!image)
                 return false;
-            shm.shmid = shmget(IPC_PRIVATE, static_cast<size_t>(image->bytes_per_line) * image->height, IPC_CREAT | 0600);
+            shm.shmid =
+                shmget(IPC_PRIVATE, static_cast<size_t>(image->bytes_per_line) * image->height, IPC_CREAT | 0600);
             shm.shmaddr = image->data = static_cast<char*>(shmat(shm.shmid, nullptr, 0));
             shm.readOnly = False;
             XShmAttach(dpy, &shm);
@@ -333,28 +335,28 @@ int main(int argc, char** argv)
 
     double painted = -1;
     {
-    Grabber grabber(dpy);
-    std::vector<std::uint32_t> pixels;
-    while (NowMs() - start < timeoutMs) {
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid) {
-            std::fprintf(stderr, "tessaro_firstpaint: %s ended before it showed a window\n", argv[i]);
-            return 1;
+        Grabber grabber(dpy);
+        std::vector<std::uint32_t> pixels;
+        while (NowMs() - start < timeoutMs) {
+            int status = 0;
+            if (waitpid(pid, &status, WNOHANG) == pid) {
+                std::fprintf(stderr, "tessaro_firstpaint: %s ended before it showed a window\n", argv[i]);
+                return 1;
+            }
+            const std::vector<Window> windows = WindowsOf(dpy, root, pidAtom, pid);
+            if (!alone || windows.size() == 1) {
+                for (Window w : windows)
+                    if (grabber.Grab(w, pixels) && Shows(pixels, wants)) {
+                        painted = NowMs() - start;
+                        if (!save.empty())
+                            SavePpm(save, pixels, grabber.Width(), grabber.Height());
+                        break;
+                    }
+            }
+            if (painted >= 0)
+                break;
+            SleepMs(pollMs);
         }
-        const std::vector<Window> windows = WindowsOf(dpy, root, pidAtom, pid);
-        if (!alone || windows.size() == 1) {
-            for (Window w : windows)
-                if (grabber.Grab(w, pixels) && Shows(pixels, wants)) {
-                    painted = NowMs() - start;
-                    if (!save.empty())
-                        SavePpm(save, pixels, grabber.Width(), grabber.Height());
-                    break;
-                }
-        }
-        if (painted >= 0)
-            break;
-        SleepMs(pollMs);
-    }
     }
 
     long rss = -1;

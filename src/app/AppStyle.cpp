@@ -34,8 +34,9 @@ QIcon CAppStyle::standardIcon(StandardPixmap which, const QStyleOption* option, 
 {
     QIcon icon;
     if (which == SP_ToolBarHorizontalExtensionButton) {
-        const Qt::LayoutDirection direction =
-            option ? option->direction : widget ? widget->layoutDirection() : QGuiApplication::layoutDirection();
+        const Qt::LayoutDirection direction = option   ? option->direction
+                                              : widget ? widget->layoutDirection()
+                                                       : QGuiApplication::layoutDirection();
         icon = IconFromPng(direction == Qt::RightToLeft ? QStringLiteral("toolbar-ext-h-rtl")
                                                         : QStringLiteral("toolbar-ext-h"),
                            {8, 16, 32});

@@ -10,8 +10,8 @@ class CExitLayoutDialog : public QDialog {
     Q_OBJECT
 public:
     enum : int {
-        IDC_SAVE = 1,      // the default button
-        IDC_CANCEL = 2,    // also Esc and the close box
+        IDC_SAVE = 1,   // the default button
+        IDC_CANCEL = 2, // also Esc and the close box
         IDC_PLAY_THIS = 3,
         IDC_DONT_SAVE = 1041,
     };

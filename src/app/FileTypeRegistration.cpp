@@ -33,7 +33,8 @@ QString DataHome()
 
 QString IconPath(const char* context, const QString& size, const char* name)
 {
-    return DataHome() + QStringLiteral("/icons/hicolor/%1/%2/%3").arg(size, QLatin1String(context), QLatin1String(name));
+    return DataHome() +
+           QStringLiteral("/icons/hicolor/%1/%2/%3").arg(size, QLatin1String(context), QLatin1String(name));
 }
 
 QByteArray Resource(const QString& name)

@@ -212,7 +212,8 @@ void CMainDialog::OnChosen(QAction* item, Command command)
     m_commands.insert(item, command);
     // The command runs after the menu has closed, so that a game started from it runs outside
     // the menu's own event handling.
-    connect(item, &QAction::triggered, this, [this, item] { RunItem(item); }, Qt::QueuedConnection);
+    connect(
+        item, &QAction::triggered, this, [this, item] { RunItem(item); }, Qt::QueuedConnection);
 }
 
 void CMainDialog::RunItem(QAction* item)
@@ -665,9 +666,9 @@ bool CMainDialog::IsHeld(const QAction* item, bool onWindow, bool enabledMenus) 
     for (QObject* const holder : item->associatedObjects()) {
         if ((bar && holder == bar) || (onWindow && holder == this))
             return true;
-        if (const auto* menu = qobject_cast<const QMenu*>(holder);
-            menu && (!enabledMenus || menu->menuAction()->isEnabled()) &&
-            IsHeld(menu->menuAction(), onWindow, enabledMenus))
+        if (const auto* menu = qobject_cast<const QMenu*>(holder); menu &&
+                                                                   (!enabledMenus || menu->menuAction()->isEnabled()) &&
+                                                                   IsHeld(menu->menuAction(), onWindow, enabledMenus))
             return true;
     }
     return false;
@@ -855,8 +856,8 @@ void CMainDialog::Close(bool ask)
     // without a word why.
     QString problem;
     if (!Profile::Flush(&problem))
-        AfxMessageBox(FormatString(IDS_SETTINGS_NOT_STORED, Profile::StorePath(), problem),
-                      MB_OK | MB_ICONEXCLAMATION, this);
+        AfxMessageBox(FormatString(IDS_SETTINGS_NOT_STORED, Profile::StorePath(), problem), MB_OK | MB_ICONEXCLAMATION,
+                      this);
     m_bEnded = true;
     QDialog::done(IDOK);
 }

@@ -228,7 +228,7 @@ private:
     QIcon m_hIcon;
     QRect m_rcBoardSlot; // dialog item 1000, which the board view takes over
     CEnginePlayerFactory m_factory;
-    bool m_bEnded = false; // the dialog is ending: let the window close
+    bool m_bEnded = false;             // the dialog is ending: let the window close
     QPointer<CGLWaitDialog> m_pGLWait; // shown until the 3D view has made its scene
 
     QAction* m_actCopyGame = nullptr;

@@ -72,8 +72,7 @@ bool CSettingsDialog::OnInitDialog()
 
     m_pNetworkPage = std::make_unique<CNetworkPage>();
     if (m_pNetworkSettings)
-        m_pNetworkSettings->GetValues(m_pNetworkPage->m_strAddress, m_pNetworkPage->m_nPort,
-                                      m_pNetworkPage->m_nRole);
+        m_pNetworkSettings->GetValues(m_pNetworkPage->m_strAddress, m_pNetworkPage->m_nPort, m_pNetworkPage->m_nRole);
     m_pNetworkPage->Create(this);
     m_tab.AddPage(m_pNetworkPage.get(), LoadString(IDS_PAGE_NETWORK));
 
@@ -136,8 +135,7 @@ void CSettingsDialog::OnOK()
 
     if (players && m_pPlayersSettings) {
         const CPlayersPage& p = *m_pPlayersPage;
-        m_pPlayersSettings->SetValues(p.m_nBlackKind, p.m_nWhiteKind, p.m_nBlackLevel, p.m_nWhiteLevel,
-                                      p.m_bInverse);
+        m_pPlayersSettings->SetValues(p.m_nBlackKind, p.m_nWhiteKind, p.m_nBlackLevel, p.m_nWhiteLevel, p.m_bInverse);
     }
     if (network && m_pNetworkSettings) {
         const CNetworkPage& n = *m_pNetworkPage;

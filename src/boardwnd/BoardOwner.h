@@ -21,7 +21,7 @@ public:
 
     // A line for the game log: a string table text with its directives filled in (see
     // FormatString), then handed over finished.
-    template <class... Args> void Log(unsigned id, const Args&... args) { LogLine(FormatString(id, args...)); }
+    template<class... Args> void Log(unsigned id, const Args&... args) { LogLine(FormatString(id, args...)); }
     virtual void LogLine(const QString& line) = 0;
 
     virtual short GetMoveCount() = 0;

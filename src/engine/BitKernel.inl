@@ -17,11 +17,20 @@ using Bits = std::uint64_t;
 // Squares whose y is 2..7: the only ones a y-step may leave without wrapping.
 constexpr Bits kInnerY = 0x7E7E7E7E7E7E7E7EULL;
 
-constexpr int BitIndex(int x, int y) { return (x - 1) * 8 + (y - 1); }
-constexpr Bits SquareBit(int x, int y) { return Bits(1) << BitIndex(x, y); }
+constexpr int BitIndex(int x, int y)
+{
+    return (x - 1) * 8 + (y - 1);
+}
+constexpr Bits SquareBit(int x, int y)
+{
+    return Bits(1) << BitIndex(x, y);
+}
 
 #if defined(__POPCNT__) || !(defined(__x86_64__) || defined(__i386__))
-TESSARO_KERNEL_INLINE int PopCount(Bits b) { return __builtin_popcountll(b); }
+TESSARO_KERNEL_INLINE int PopCount(Bits b)
+{
+    return __builtin_popcountll(b);
+}
 #else
 // Without the instruction the compiler calls a library routine; adding bits in parallel inline
 // is quicker.
@@ -33,7 +42,10 @@ TESSARO_KERNEL_INLINE int PopCount(Bits b)
     return static_cast<int>((b * 0x0101010101010101ULL) >> 56);
 }
 #endif
-TESSARO_KERNEL_INLINE int LowestIndex(Bits b) { return __builtin_ctzll(b); }
+TESSARO_KERNEL_INLINE int LowestIndex(Bits b)
+{
+    return __builtin_ctzll(b);
+}
 
 // The squares next to any square of b, in all eight directions.
 TESSARO_KERNEL_INLINE Bits Neighbours(Bits b)
@@ -77,9 +89,15 @@ inline constexpr RayTable kRays = MakeRays();
 // Four directions side by side: +1, +7, +8 and +9 towards higher bits, the same towards lower.
 typedef Bits Lanes __attribute__((vector_size(32)));
 
-TESSARO_KERNEL_INLINE Bits OrLanes(Lanes v) { return (v[0] | v[1]) | (v[2] | v[3]); }
+TESSARO_KERNEL_INLINE Bits OrLanes(Lanes v)
+{
+    return (v[0] | v[1]) | (v[2] | v[3]);
+}
 
-TESSARO_KERNEL_INLINE Lanes Broadcast(Bits b) { return Lanes{b, b, b, b}; }
+TESSARO_KERNEL_INLINE Lanes Broadcast(Bits b)
+{
+    return Lanes{b, b, b, b};
+}
 
 TESSARO_KERNEL_INLINE Bits LegalMoves(Bits p, Bits o, Bits empty)
 {
@@ -129,12 +147,12 @@ TESSARO_KERNEL_INLINE Bits LegalMoves(Bits p, Bits o, Bits empty)
     Bits moves = 0;
     Bits t, pm;
     // Doubling: two single steps cover runs of 1..2 discs, two double steps extend to 6.
-#define TESSARO_MOVES_DIR(SH, MASK)                                                                                  \
-    t = (MASK) & SH(p, 1);                                                                                            \
-    t |= (MASK) & SH(t, 1);                                                                                           \
-    pm = (MASK) & SH((MASK), 1);                                                                                      \
-    t |= pm & SH(t, 2);                                                                                               \
-    t |= pm & SH(t, 2);                                                                                               \
+#define TESSARO_MOVES_DIR(SH, MASK)                                                                                    \
+    t = (MASK)&SH(p, 1);                                                                                               \
+    t |= (MASK)&SH(t, 1);                                                                                              \
+    pm = (MASK)&SH((MASK), 1);                                                                                         \
+    t |= pm & SH(t, 2);                                                                                                \
+    t |= pm & SH(t, 2);                                                                                                \
     moves |= SH(t, 1);
 #define TESSARO_UP1(b, k) ((b) << (1 * (k)))
 #define TESSARO_DN1(b, k) ((b) >> (1 * (k)))
@@ -203,12 +221,12 @@ TESSARO_KERNEL_INLINE void LegalMovesOfBoth(Bits s, Bits o, Bits empty, Bits& of
     const BitPair inner = q & BitPair{kInnerY, kInnerY};
     BitPair moves = {0, 0};
     BitPair t, pm;
-#define TESSARO_PAIR_DIR(OP, N, MASK)                                                                                \
-    t = (MASK) & (p OP(N));                                                                                           \
-    t |= (MASK) & (t OP(N));                                                                                          \
-    pm = (MASK) & ((MASK)OP(N));                                                                                      \
-    t |= pm & (t OP(2 * (N)));                                                                                        \
-    t |= pm & (t OP(2 * (N)));                                                                                        \
+#define TESSARO_PAIR_DIR(OP, N, MASK)                                                                                  \
+    t = (MASK) & (p OP(N));                                                                                            \
+    t |= (MASK) & (t OP(N));                                                                                           \
+    pm = (MASK) & ((MASK)OP(N));                                                                                       \
+    t |= pm & (t OP(2 * (N)));                                                                                         \
+    t |= pm & (t OP(2 * (N)));                                                                                         \
     moves |= t OP(N);
     TESSARO_PAIR_DIR(<<, 1, inner)
     TESSARO_PAIR_DIR(>>, 1, inner)
@@ -227,8 +245,7 @@ TESSARO_KERNEL_INLINE void LegalMovesOfBoth(Bits s, Bits o, Bits empty, Bits& of
 // Positions exactly depth plies ahead with p to move; a forced pass is a ply, and a line whose
 // game ends before depth contributes nothing. The count stops at the largest Count, which so
 // stands for that many or more: deep enough, a count passes even 64 bits.
-template <typename Count = std::uint64_t>
-inline Count PerftCount(Bits p, Bits o, Bits empty, int depth)
+template<typename Count = std::uint64_t> inline Count PerftCount(Bits p, Bits o, Bits empty, int depth)
 {
     if (depth <= 0)
         return 1;

@@ -9,7 +9,7 @@
 // bit i stands for the i-th square of the order: spreading a board set into it takes one table
 // look-up per column.
 struct OrderTables {
-    Bits spread[8][256]; // column byte -> its squares' places in the order
+    Bits spread[8][256];      // column byte -> its squares' places in the order
     unsigned char square[64]; // place in the order -> bit index on the board
 };
 
@@ -91,7 +91,10 @@ TESSARO_KERNEL_INLINE int TakenCorners(Bits notEmpty)
     return int(notEmpty & 1) | int((notEmpty >> 55) & 2) | int((notEmpty >> 5) & 4) | int((notEmpty >> 60) & 8);
 }
 
-TESSARO_KERNEL_INLINE int Balance(Bits s, Bits o, Bits mask) { return PopCount(s & mask) - PopCount(o & mask); }
+TESSARO_KERNEL_INLINE int Balance(Bits s, Bits o, Bits mask)
+{
+    return PopCount(s & mask) - PopCount(o & mask);
+}
 
 // Evaluate's score for the side whose discs are s (the side that has just moved), before the
 // sign for the searching colour.
@@ -115,8 +118,7 @@ TESSARO_KERNEL_INLINE int WeightedScore(const FastSearchContext& c, Bits s, Bits
     return material + c.mobilityFactor * mobility + c.frontierFactor * frontier + c.squareFactor * position;
 }
 
-template <bool Exact>
-TESSARO_KERNEL_INLINE int SideScore(const FastSearchContext& c, Bits s, Bits o, Bits empty)
+template<bool Exact> TESSARO_KERNEL_INLINE int SideScore(const FastSearchContext& c, Bits s, Bits o, Bits empty)
 {
     if constexpr (Exact)
         return PopCount(s) - PopCount(o);
@@ -124,9 +126,12 @@ TESSARO_KERNEL_INLINE int SideScore(const FastSearchContext& c, Bits s, Bits o, 
         return WeightedScore(c, s, o, empty);
 }
 
-TESSARO_KERNEL_INLINE int ColourOf(const FastSearchContext& c, bool computer) { return computer ? c.colour : 3 - c.colour; }
+TESSARO_KERNEL_INLINE int ColourOf(const FastSearchContext& c, bool computer)
+{
+    return computer ? c.colour : 3 - c.colour;
+}
 
-template <bool SideIsComputer, bool Exact, bool Checked>
+template<bool SideIsComputer, bool Exact, bool Checked>
 TESSARO_KERNEL_INLINE int Leaf(FastSearchContext& c, Bits mover, Bits other, Bits empty)
 {
     const int score = SideScore<Exact>(c, mover, other, empty);
@@ -142,7 +147,7 @@ TESSARO_KERNEL_INLINE int Leaf(FastSearchContext& c, Bits mover, Bits other, Bit
 
 // side (the computer when SideIsComputer) plays square, then the subtree below it. mover and
 // other are the discs of side and of its opponent before the move.
-template <bool SideIsComputer, bool Exact, bool Checked>
+template<bool SideIsComputer, bool Exact, bool Checked>
 int Node(FastSearchContext& c, Bits mover, Bits other, Bits empty, int square, int ply, int alpha, int beta)
 {
     ++c.nodes;
@@ -203,7 +208,7 @@ int Node(FastSearchContext& c, Bits mover, Bits other, Bits empty, int square, i
     return maximising ? alpha : beta;
 }
 
-template <bool Exact, bool Checked>
+template<bool Exact, bool Checked>
 int NodeFor(FastSearchContext& c, Bits black, Bits white, Bits empty, int side, int square, int ply, int alpha,
             int beta)
 {
@@ -228,7 +233,8 @@ inline int EvaluateEntry(const FastSearchContext& c, Bits black, Bits white, Bit
 {
     const Bits mover = side == 1 ? black : white;
     const Bits other = side == 1 ? white : black;
-    const int score = c.exactEndgame ? SideScore<true>(c, mover, other, empty) : SideScore<false>(c, mover, other, empty);
+    const int score =
+        c.exactEndgame ? SideScore<true>(c, mover, other, empty) : SideScore<false>(c, mover, other, empty);
     return side == c.colour ? score : -score;
 }
 

@@ -111,9 +111,9 @@ const char* const kBaseLines[COpeningBook::BaseLineCount] = {
 CCoordinates Orient(CCoordinates c, int orientation)
 {
     switch (orientation) {
-    case 1: return CCoordinates(c.y, c.x);          // A1-H8 diagonal
-    case 2: return CCoordinates(9 - c.y, 9 - c.x);  // A8-H1 diagonal
-    case 3: return CCoordinates(9 - c.x, 9 - c.y);  // half turn
+    case 1: return CCoordinates(c.y, c.x);         // A1-H8 diagonal
+    case 2: return CCoordinates(9 - c.y, 9 - c.x); // A8-H1 diagonal
+    case 3: return CCoordinates(9 - c.x, 9 - c.y); // half turn
     default: return c;
     }
 }

@@ -39,12 +39,12 @@ inline void CpuPause()
 // (helping below it) until every thread has finished its child.
 struct CParallelSearch::SplitPoint {
     SplitPoint* parent = nullptr; // the shared node this one lies under, if any
-    CBitBoard after;               // the node's position, its move played
-    int next = 0;                  // the side whose moves the children are
-    int ply = 0;                   // the children's ply
+    CBitBoard after;              // the node's position, its move played
+    int next = 0;                 // the side whose moves the children are
+    int ply = 0;                  // the children's ply
     bool maximising = false;
     bool root = false;
-    bool probe = false;  // the children get shallower searches, for OrderChildren
+    bool probe = false; // the children get shallower searches, for OrderChildren
     int probeDepth = 0;
     int children[64] = {};
     int rank[64] = {}; // the root's candidates: place in the move order, which breaks ties
@@ -130,7 +130,7 @@ void CParallelSearch::Signal()
         changed.notify_all();
 }
 
-template <class Ready> void CParallelSearch::Idle(std::unique_lock<std::mutex>& guard, Ready ready)
+template<class Ready> void CParallelSearch::Idle(std::unique_lock<std::mutex>& guard, Ready ready)
 {
     while (!ready()) {
         const unsigned seen = generation.load();
@@ -276,8 +276,8 @@ bool CParallelSearch::OrderChildren(Worker& w, SplitPoint* parent, const CBitBoa
         c.depth = probeDepth;
         c.cancel = parent ? &parent->cancel : &kNotCancelled;
         for (int i = 0; i < count; ++i) {
-            estimate[i] = kernel->alphaBeta(c, after.black, after.white, after.empty, next, children[i], ply, INT_MIN,
-                                            INT_MAX);
+            estimate[i] =
+                kernel->alphaBeta(c, after.black, after.white, after.empty, next, children[i], ply, INT_MIN, INT_MAX);
             if (Aborted(parent))
                 break;
         }
@@ -289,9 +289,8 @@ bool CParallelSearch::OrderChildren(Worker& w, SplitPoint* parent, const CBitBoa
     int order[64];
     for (int i = 0; i < count; ++i)
         order[i] = i;
-    std::stable_sort(order, order + count, [&](int a, int b) {
-        return maximising ? estimate[a] > estimate[b] : estimate[a] < estimate[b];
-    });
+    std::stable_sort(order, order + count,
+                     [&](int a, int b) { return maximising ? estimate[a] > estimate[b] : estimate[a] < estimate[b]; });
     int sortedChildren[64], sortedRank[64];
     for (int i = 0; i < count; ++i) {
         sortedChildren[i] = children[order[i]];
@@ -318,8 +317,8 @@ int CParallelSearch::Probe(Worker& w, SplitPoint& sp, int index)
 
 // The kernel's node, for nodes with enough plies below them to be shared: the first child
 // first, then the others side by side.
-int CParallelSearch::SearchNode(Worker& w, SplitPoint* parent, const CBitBoard& before, int side, int square,
-                                int ply, int alpha, int beta)
+int CParallelSearch::SearchNode(Worker& w, SplitPoint* parent, const CBitBoard& before, int side, int square, int ply,
+                                int alpha, int beta)
 {
     FastSearchContext& c = w.context;
     c.cancel = parent ? &parent->cancel : &kNotCancelled;
@@ -361,8 +360,8 @@ int CParallelSearch::SearchNode(Worker& w, SplitPoint* parent, const CBitBoard& 
         // Small enough to finish here, as the sequential search does.
         for (int i = 1; i < sp.count; ++i) {
             c.cancel = parent ? &parent->cancel : &kNotCancelled;
-            const int v = kernel->alphaBeta(c, after.black, after.white, after.empty, next, sp.children[i], ply + 1,
-                                            alpha, beta);
+            const int v =
+                kernel->alphaBeta(c, after.black, after.white, after.empty, next, sp.children[i], ply + 1, alpha, beta);
             if (Aborted(parent))
                 return 0;
             if (update(v))

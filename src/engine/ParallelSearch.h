@@ -60,7 +60,7 @@ private:
     SplitPoint* FindWork(const SplitPoint* under) const;
     void Cancel(SplitPoint& sp);
     void Signal();
-    template <class Ready> void Idle(std::unique_lock<std::mutex>& guard, Ready ready);
+    template<class Ready> void Idle(std::unique_lock<std::mutex>& guard, Ready ready);
 
     bool Aborted(const SplitPoint* parent) const;
     void HelperMain(std::size_t index);

@@ -137,8 +137,8 @@ int CSearch::Evaluate(const CBoard& board, int side) const
     if (t.opponentWipedOut)
         score = INT_MAX; // only the opponent of the mover can be out of discs here
     else
-        score = t.material + factors.mobility * t.mobility + factors.frontier * t.frontier +
-                factors.square * t.position;
+        score =
+            t.material + factors.mobility * t.mobility + factors.frontier * t.frontier + factors.square * t.position;
     return side == colour ? score : -score;
 }
 

@@ -12,7 +12,7 @@
 struct SearchResult {
     CCoordinates move;
     bool pass = true;
-    int score = 0;          // the chosen move's value, from the searching colour's side
+    int score = 0;           // the chosen move's value, from the searching colour's side
     std::uint64_t nodes = 0; // AlphaBeta calls, i.e. moves applied below the root
     bool stopped = false;
 };

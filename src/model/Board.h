@@ -47,12 +47,12 @@ public:
 
     // Archive form: 64 signed 32-bit values, x outer, y inner, values as they stand.
     // Ar offers IsStoring() and operator<< / operator>> for std::int32_t.
-    template <class Ar> void Serialize(Ar& ar);
+    template<class Ar> void Serialize(Ar& ar);
 
     // Raw form: 64 signed bytes, marks written as 0. File offers Write(const void*, n) and
     // Read(void*, n) returning the bytes read; a short read leaves the remaining cells alone.
-    template <class File> void SaveRaw(File& file) const;
-    template <class File> void LoadRaw(File& file);
+    template<class File> void SaveRaw(File& file) const;
+    template<class File> void LoadRaw(File& file);
 
     void SaveRaw(std::int8_t out[64]) const;
     void LoadRaw(const std::int8_t* in, int count);
@@ -69,7 +69,7 @@ private:
     std::int32_t cells[10][10];
 };
 
-template <class Ar> void CBoard::Serialize(Ar& ar)
+template<class Ar> void CBoard::Serialize(Ar& ar)
 {
     for (int x = 1; x <= 8; ++x)
         for (int y = 1; y <= 8; ++y) {
@@ -83,14 +83,14 @@ template <class Ar> void CBoard::Serialize(Ar& ar)
         }
 }
 
-template <class File> void CBoard::SaveRaw(File& file) const
+template<class File> void CBoard::SaveRaw(File& file) const
 {
     std::int8_t raw[64];
     SaveRaw(raw);
     file.Write(raw, 64);
 }
 
-template <class File> void CBoard::LoadRaw(File& file)
+template<class File> void CBoard::LoadRaw(File& file)
 {
     std::int8_t raw[64];
     const int n = static_cast<int>(file.Read(raw, 64));

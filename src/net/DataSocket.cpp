@@ -65,8 +65,7 @@ void CDataSocket::AbortOutput()
 void CDataSocket::DiscardInput()
 {
     char sink[512];
-    while (Receive(sink, sizeof sink) > 0) {
-    }
+    while (Receive(sink, sizeof sink) > 0) {}
 }
 
 void CDataSocket::OnReceive()

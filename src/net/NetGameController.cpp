@@ -13,8 +13,8 @@ int CNetGameController::EstablishNetworkPlayer(short slot, int colour, short& si
     m_pPlayers[slot] = std::move(player);
     m_pNetPlayer = net;
     const bool client = m_networkSettings.m_nRole == ROLE_CLIENT;
-    return net->EstablishConnection(client ? &m_networkSettings.m_strAddress : nullptr, m_networkSettings.m_nPort,
-                                    slot, sideToMove);
+    return net->EstablishConnection(client ? &m_networkSettings.m_strAddress : nullptr, m_networkSettings.m_nPort, slot,
+                                    sideToMove);
 }
 
 void CNetGameController::SendNetworkEndNotice(PowodZakonczenia reason)

@@ -54,7 +54,7 @@ int CNetworkPlayer::EstablishConnection(const QString* address, int port, short 
     return ClientSetup(*address, port, slot, sideToMove);
 }
 
-template <class Done> void CNetworkPlayer::WaitFor(Done done)
+template<class Done> void CNetworkPlayer::WaitFor(Done done)
 {
     // A lost connection aborts the player as well, so it ends every wait.
     while (!done() && !m_bAborted) {

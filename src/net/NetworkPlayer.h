@@ -65,7 +65,7 @@ private:
     // abort ends it at once.
     void PauseBeforeAsking(int ms);
     // Waits, pumping events, until done() holds, the player is aborted, or the program quits.
-    template <class Done> void WaitFor(Done done);
+    template<class Done> void WaitFor(Done done);
     void ApplySync(short& sideToMove);
     // Whether the square the peer sent can be played by its colour on our board.
     bool IsPlayable(CCoordinates square) const;

@@ -6,8 +6,7 @@
 
 CArchive::CArchive(QIODevice* device, Mode mode, std::function<bool()> moreData)
     : m_device(device), m_mode(mode), m_moreData(std::move(moreData))
-{
-}
+{}
 
 void CArchive::Write(const void* data, std::int64_t size)
 {

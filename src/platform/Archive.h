@@ -38,7 +38,7 @@ public:
     void Flush();
 
 private:
-    template <class T> CArchive& Put(T v)
+    template<class T> CArchive& Put(T v)
     {
         unsigned char b[sizeof(T)];
         auto u = static_cast<std::uint64_t>(static_cast<std::make_unsigned_t<T>>(v));
@@ -47,7 +47,7 @@ private:
         Write(b, sizeof(T));
         return *this;
     }
-    template <class T> CArchive& Get(T& v)
+    template<class T> CArchive& Get(T& v)
     {
         unsigned char b[sizeof(T)];
         Read(b, sizeof(T));

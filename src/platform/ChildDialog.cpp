@@ -4,8 +4,7 @@
 
 CChildDialog::CChildDialog(int templateWidth, int templateHeight)
     : m_templateWidth(templateWidth), m_templateHeight(templateHeight)
-{
-}
+{}
 
 CChildDialog::~CChildDialog() = default;
 
@@ -40,7 +39,8 @@ bool CChildDialog::UpdateDataQuietly()
 
 bool CChildDialog::Exchange(bool save, bool quiet)
 {
-    CDataExchange dx(this, [this](unsigned id) { return GetDlgItem(id); }, save, quiet);
+    CDataExchange dx(
+        this, [this](unsigned id) { return GetDlgItem(id); }, save, quiet);
     try {
         DoDataExchange(dx);
     } catch (const CDataExchange::Failure& failure) {

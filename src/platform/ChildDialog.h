@@ -42,7 +42,7 @@ protected:
     virtual void DoDataExchange(CDataExchange& dx);
 
     // Places control at its template rectangle (dialog units) and registers it under id.
-    template <class W> W* AddItem(unsigned id, W* control, int x, int y, int cx, int cy)
+    template<class W> W* AddItem(unsigned id, W* control, int x, int y, int cx, int cy)
     {
         PlaceItem(id, control, x, y, cx, cy);
         return control;

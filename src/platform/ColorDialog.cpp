@@ -14,8 +14,7 @@ CColorDialog::Chooser& ChooserHook()
 
 CColorDialog::CColorDialog(const QColor& initial, unsigned flags, QWidget* owner)
     : m_initial(initial), m_color(initial), m_flags(flags), m_pOwner(owner)
-{
-}
+{}
 
 void CColorDialog::SetChooser(Chooser chooser)
 {

@@ -14,8 +14,7 @@
 
 CDataExchange::CDataExchange(QWidget* dialog, ItemLookup item, bool saveAndValidate, bool quiet)
     : m_bSaveAndValidate(saveAndValidate), m_bQuiet(quiet), m_pDlgWnd(dialog), m_item(std::move(item))
-{
-}
+{}
 
 QWidget* CDataExchange::PrepareCtrl(unsigned id)
 {

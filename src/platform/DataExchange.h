@@ -45,7 +45,7 @@ bool ParseInteger(const QString& text, int& value);
 void DDX_Text(CDataExchange& dx, unsigned id, int& value);     // a line edit, as a decimal integer
 void DDX_Text(CDataExchange& dx, unsigned id, QString& value); // a line edit
 void DDV_MinMaxInt(CDataExchange& dx, int value, int minValue, int maxValue);
-void DDX_CBIndex(CDataExchange& dx, unsigned id, int& index);  // a combo box's item index, -1 for none
-void DDX_Check(CDataExchange& dx, unsigned id, int& value);    // a check box: 1 ticked, 0 not
-void DDX_Radio(CDataExchange& dx, unsigned id, int& value);    // the group of this first button: index, -1 for none
-void DDX_Slider(CDataExchange& dx, unsigned id, int& value);   // a slider's position
+void DDX_CBIndex(CDataExchange& dx, unsigned id, int& index); // a combo box's item index, -1 for none
+void DDX_Check(CDataExchange& dx, unsigned id, int& value);   // a check box: 1 ticked, 0 not
+void DDX_Radio(CDataExchange& dx, unsigned id, int& value);   // the group of this first button: index, -1 for none
+void DDX_Slider(CDataExchange& dx, unsigned id, int& value);  // a slider's position

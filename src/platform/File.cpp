@@ -283,8 +283,8 @@ bool CFile::ReadAll(const QString& path, qint64 maxSize, QByteArray& content, CF
     }
     if (data.size() > maxSize) {
         if (error)
-            *error = CFileException(CFileException::tooLarge, path,
-                                    QStringLiteral("larger than %1 bytes").arg(maxSize));
+            *error =
+                CFileException(CFileException::tooLarge, path, QStringLiteral("larger than %1 bytes").arg(maxSize));
         return false;
     }
     content = data;

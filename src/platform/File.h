@@ -13,8 +13,7 @@ public:
 
     CFileException(Cause c, QString name = QString(), QString reason = QString())
         : m_cause(c), m_strFileName(std::move(name)), m_strReason(std::move(reason))
-    {
-    }
+    {}
 
     Cause m_cause;
     QString m_strFileName;

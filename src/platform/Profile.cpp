@@ -64,8 +64,8 @@ struct CStore {
     QString path;
     std::map<QString, QVariant> values;
     std::map<QString, std::optional<QVariant>> changes; // nullopt: removed
-    QString readProblem; // why the file that is there could not be read
-    CFileStamp stamp; // of the file values came from; not valid when there was none
+    QString readProblem;                                // why the file that is there could not be read
+    CFileStamp stamp;                                   // of the file values came from; not valid when there was none
 };
 
 CStore& Store();
@@ -248,9 +248,9 @@ bool WriteFile(const QString& storePath, const std::map<QString, QVariant>& valu
         return false;
     }
     // The old file's permissions stay; a new one gets what the store has always given it.
-    QFile::setPermissions(checked, target.exists() ? target.permissions()
-                                                   : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                                         QFile::ReadOther);
+    QFile::setPermissions(checked, target.exists()
+                                       ? target.permissions()
+                                       : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     if (std::rename(QFile::encodeName(checked).constData(), QFile::encodeName(path).constData()) != 0) {
         problem = QStringLiteral("the file cannot be replaced");
         cleanUp();

@@ -92,9 +92,8 @@ bool CSocket::Connect(const QString& host, int port)
     if (!m_socket || m_server || port < 1 || port > 65535)
         return false;
     // The name the settings offer by default; not every system's resolver knows it.
-    const QString name = host.compare(QLatin1String("loopback"), Qt::CaseInsensitive) == 0
-                             ? QStringLiteral("127.0.0.1")
-                             : host;
+    const QString name =
+        host.compare(QLatin1String("loopback"), Qt::CaseInsensitive) == 0 ? QStringLiteral("127.0.0.1") : host;
     if (m_socket->state() != QAbstractSocket::UnconnectedState)
         m_socket->abort();
     m_socket->connectToHost(name, static_cast<quint16>(port), QIODevice::ReadWrite, QAbstractSocket::IPv4Protocol);
@@ -117,9 +116,8 @@ bool CSocket::Send(const QByteArray& data)
         m_socket->flush();
         const bool waits = m_socket->bytesToWrite() > 0;
         g_waitingSends += waits;
-        const bool ended = Block([this] {
-            return m_socket->bytesToWrite() == 0 || m_socket->state() != QAbstractSocket::ConnectedState;
-        });
+        const bool ended = Block(
+            [this] { return m_socket->bytesToWrite() == 0 || m_socket->state() != QAbstractSocket::ConnectedState; });
         g_waitingSends -= waits;
         if (ended && m_socket->bytesToWrite() == 0 && IsConnected())
             return true;
@@ -217,15 +215,9 @@ void CSocket::Attach(QTcpSocket* socket, bool accepted)
 void CSocket::Notify(Note note)
 {
     switch (note) {
-    case Note::Receive:
-        m_bReceivePending = true;
-        break;
-    case Note::Close:
-        m_bClosePending = true;
-        break;
-    case Note::Accept:
-        m_bAcceptPending = true;
-        break;
+    case Note::Receive: m_bReceivePending = true; break;
+    case Note::Close: m_bClosePending = true; break;
+    case Note::Accept: m_bAcceptPending = true; break;
     }
     PostNotify();
 }

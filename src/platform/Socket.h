@@ -82,7 +82,7 @@ private:
     // Receives the queued notifications; it goes with the socket, and so do they.
     std::unique_ptr<QObject> m_context;
     int m_nPort = 0;
-    int m_nBusy = 0;              // a notification or a blocking call is running
+    int m_nBusy = 0; // a notification or a blocking call is running
     bool m_bCancel = false;
     bool m_bSendCancelled = false;
     bool m_bPosted = false; // a Dispatch waits in the event queue

@@ -103,9 +103,7 @@ void CGameController::PlayGame(int start)
             ShowResult();
             break;
         case Interrupted:
-        default:
-            Log(IDS_INTERRUPTED);
-            break;
+        default: Log(IDS_INTERRUPTED); break;
         }
     }
     m_bReasonPending = false;
@@ -373,8 +371,7 @@ void CGameController::CreatePlayers()
 {
     m_pNetPlayer = nullptr;
     bool swap = CreatePlayer(0, m_playersSettings.m_nBlackKind, m_playersSettings.m_nBlackLevel, CELL_BLACK);
-    const bool swapWhite =
-        CreatePlayer(1, m_playersSettings.m_nWhiteKind, m_playersSettings.m_nWhiteLevel, CELL_WHITE);
+    const bool swapWhite = CreatePlayer(1, m_playersSettings.m_nWhiteKind, m_playersSettings.m_nWhiteLevel, CELL_WHITE);
     swap = swap || swapWhite;
     if (swap)
         SwapPlayers();
@@ -385,9 +382,7 @@ bool CGameController::CreatePlayer(short slot, int kind, int level, int colour)
     bool swap = false;
     m_pPlayers[slot].reset();
     switch (kind) {
-    case KIND_HUMAN:
-        m_pPlayers[slot] = std::make_unique<CHumanPlayer>(colour, m_pBoardWnd);
-        break;
+    case KIND_HUMAN: m_pPlayers[slot] = std::make_unique<CHumanPlayer>(colour, m_pBoardWnd); break;
     case KIND_COMPUTER:
         if (m_pFactory)
             m_pPlayers[slot] = m_pFactory->CreateComputerPlayer(colour, m_pBoardWnd, level);
@@ -401,16 +396,10 @@ bool CGameController::CreatePlayer(short slot, int kind, int level, int colour)
         m_nSideToMove = saved;
         ThrowIfPending();
         switch (result) {
-        case SetupFailed:
-            Log(IDS_CONNECTION_FAILED);
-            throw Interrupted;
-        case SetupCancelled:
-            throw Interrupted;
-        case SetupDoneSwap:
-            swap = true;
-            break;
-        default:
-            break;
+        case SetupFailed: Log(IDS_CONNECTION_FAILED); throw Interrupted;
+        case SetupCancelled: throw Interrupted;
+        case SetupDoneSwap: swap = true; break;
+        default: break;
         }
         break;
     }

@@ -82,7 +82,7 @@ public:
     // its own frame. Outside a game it is dropped. The first reason wins.
     void RaiseNested(PowodZakonczenia reason);
     // Runs f; a reason it raises goes to RaiseNested instead of through the event dispatch.
-    template <class F> void RunNested(F&& f)
+    template<class F> void RunNested(F&& f)
     {
         try {
             f();
@@ -113,12 +113,12 @@ protected:
     // Hooks of the main window. The defaults suit a window without layout editing dialogs.
     virtual bool AskLayoutFile(QString& path, bool save); // default: no file chosen
     virtual void ToggleSquare(CCoordinates square, int colour);
-    virtual void WaitForBoardView() {}     // the 3D view tilts into its playing view
+    virtual void WaitForBoardView() {} // the 3D view tilts into its playing view
     // A game is about to ask its first player: the board, the side to move and the history
     // are set up. And a game has ended: its players are gone.
     virtual void OnGameStarting(int /*start*/) {}
     virtual void OnGameEnded() {}
-    virtual void RepaintMainWindow();      // default: repaints the board window
+    virtual void RepaintMainWindow(); // default: repaints the board window
     virtual QWidget* PromptParent() { return nullptr; }
 
     // Network hooks, filled in by the network play. EstablishNetworkPlayer creates the network

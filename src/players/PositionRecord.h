@@ -11,15 +11,14 @@ public:
     CPositionRecord() = default;
     CPositionRecord(short moveCount, short sideToMove, const CBoard& board)
         : m_nMoveCount(moveCount), m_nSideToMove(sideToMove), m_board(board)
-    {
-    }
+    {}
     CPositionRecord(const CPositionRecord&) = default;
     CPositionRecord& operator=(const CPositionRecord&) = default;
     virtual ~CPositionRecord() = default;
 
     // Side to move, move count, then the board's archive form. Ar offers IsStoring() and
     // operator<< / operator>> for std::int16_t and std::int32_t.
-    template <class Ar> void Serialize(Ar& ar)
+    template<class Ar> void Serialize(Ar& ar)
     {
         if (ar.IsStoring()) {
             ar << static_cast<std::int16_t>(m_nSideToMove) << static_cast<std::int16_t>(m_nMoveCount);

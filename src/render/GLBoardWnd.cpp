@@ -383,21 +383,11 @@ void CGLBoardWnd::keyReleaseEvent(QKeyEvent* event)
             tiltAngle = 0.0f;
             turnAngle = 0.0f;
             break;
-        case Qt::Key_Left:
-            turnAngle = std::max(turnAngle - kKeyStep, -kKeyLimit);
-            break;
-        case Qt::Key_Right:
-            turnAngle = std::min(turnAngle + kKeyStep, kKeyLimit);
-            break;
-        case Qt::Key_Up:
-            tiltAngle = std::max(tiltAngle - kKeyStep, -kKeyLimit);
-            break;
-        case Qt::Key_Down:
-            tiltAngle = std::min(tiltAngle + kKeyStep, kKeyLimit);
-            break;
-        default:
-            turned = false;
-            break;
+        case Qt::Key_Left: turnAngle = std::max(turnAngle - kKeyStep, -kKeyLimit); break;
+        case Qt::Key_Right: turnAngle = std::min(turnAngle + kKeyStep, kKeyLimit); break;
+        case Qt::Key_Up: tiltAngle = std::max(tiltAngle - kKeyStep, -kKeyLimit); break;
+        case Qt::Key_Down: tiltAngle = std::min(tiltAngle + kKeyStep, kKeyLimit); break;
+        default: turned = false; break;
         }
         if (turned && surface)
             surface->update();

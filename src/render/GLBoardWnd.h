@@ -45,8 +45,7 @@ public:
 
     // Where a point of the board is seen, in this window's pixels: (dx, dy) square sides
     // from the square's centre, z above the squares. Null before the scene exists.
-    std::optional<QPointF> SquarePointOnScreen(CCoordinates square, float dx = 0.0f, float dy = 0.0f,
-                                               float z = 0.0f);
+    std::optional<QPointF> SquarePointOnScreen(CCoordinates square, float dx = 0.0f, float dy = 0.0f, float z = 0.0f);
 
     // True once the context exists and InitScene has recorded the lists.
     bool IsSceneReady() const { return sceneReady; }

@@ -92,8 +92,7 @@ void Cap(float r, float z, int slices)
 
 CGLScene::CGLScene(const COLORREF (&colours)[10])
     : colours(colours), pendingLabels(std::async(std::launch::async, &CGLScene::MakeLabels))
-{
-}
+{}
 
 CGLScene::Labels CGLScene::MakeLabels()
 {
@@ -563,12 +562,8 @@ void CGLScene::DrawDiscs(const CBoard& board, const ViewState& view) const
         for (int m = 1; m <= 8; ++m) {
             // Any other value (a damaged position) draws nothing.
             switch (board.GetCell(CCoordinates(m, n))) {
-            case CELL_BLACK:
-                glCallList(LIST_BLACK_UP);
-                break;
-            case CELL_WHITE:
-                glCallList(LIST_WHITE_UP);
-                break;
+            case CELL_BLACK: glCallList(LIST_BLACK_UP); break;
+            case CELL_WHITE: glCallList(LIST_WHITE_UP); break;
             case CELL_BLACK_TURNING:
             case CELL_WHITE_TURNING:
                 glPushMatrix();
@@ -581,8 +576,7 @@ void CGLScene::DrawDiscs(const CBoard& board, const ViewState& view) const
                 if (view.showMoves)
                     glCallList(LIST_MARK);
                 break;
-            default:
-                break;
+            default: break;
             }
             glTranslatef(s, 0.0f, 0.0f);
         }

@@ -17,9 +17,9 @@ class CGLScene {
 public:
     // Where the scene is seen from and how far a flip has come.
     struct ViewState {
-        float tilt = 0.0f;  // degrees about the x axis; 0 is face-on
-        float turn = 0.0f;  // degrees about the y axis
-        int flipFrame = 0;  // 1..flipFrames while discs turn
+        float tilt = 0.0f; // degrees about the x axis; 0 is face-on
+        float turn = 0.0f; // degrees about the y axis
+        int flipFrame = 0; // 1..flipFrames while discs turn
         int flipFrames = 1;
         bool showMoves = true;
         // Marks drawn over the board, (0,0) for none: the last move and a hinted square.

@@ -33,7 +33,7 @@ void GLAPIENTRY TessVertex(void* vertex, void* data)
     static_cast<CTessSink*>(data)->out->push_back({static_cast<float>(v[0]), static_cast<float>(v[1])});
 }
 
-void GLAPIENTRY TessCombine(GLdouble coords[3], void*[4], GLfloat[4], void** result, void* data)
+void GLAPIENTRY TessCombine(GLdouble coords[3], void* [4], GLfloat[4], void** result, void* data)
 {
     auto* sink = static_cast<CTessSink*>(data);
     sink->extra.push_back({coords[0], coords[1], coords[2]});

@@ -174,8 +174,8 @@ QString FormatText(const QString& format, std::span<const CFormatArg> args)
             ++i;
             continue;
         }
-        const bool known = directive == u'd' || directive == u'i' || directive == u'u' ||
-                           directive == u's' || directive == u'c';
+        const bool known =
+            directive == u'd' || directive == u'i' || directive == u'u' || directive == u's' || directive == u'c';
         if (!known || next == args.size()) {
             out += c; // the directive follows as ordinary text
             continue;

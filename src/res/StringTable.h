@@ -17,20 +17,18 @@ class CFormatArg {
     // bool is left out, a flag is no number; a char is a letter, not its code. Enums, floating
     // point and byte arrays (UTF-8 or not, who knows) do not compile: the caller says what it
     // means.
-    template <class T>
+    template<class T>
     static constexpr bool IsInteger = std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>;
-    template <class T>
-    static constexpr bool IsText =
-        !std::is_same_v<T, QByteArray> && !std::is_same_v<T, bool> && !IsInteger<T> &&
-        (std::is_same_v<T, char> || std::is_convertible_v<const T&, const char*> ||
-         std::is_convertible_v<const T&, QString>);
+    template<class T>
+    static constexpr bool IsText = !std::is_same_v<T, QByteArray> && !std::is_same_v<T, bool> && !IsInteger<T> &&
+                                   (std::is_same_v<T, char> || std::is_convertible_v<const T&, const char*> ||
+                                    std::is_convertible_v<const T&, QString>);
 
 public:
     enum Kind { Integer, Text };
 
-    template <class T>
-        requires(IsInteger<T> || IsText<T>)
-    CFormatArg(const T& value)
+    template<class T>
+    requires(IsInteger<T> || IsText<T>) CFormatArg(const T& value)
     {
         if constexpr (IsInteger<T>) {
             m_kind = Integer;
@@ -71,7 +69,7 @@ QString FormatText(const QString& format, std::span<const CFormatArg> args);
 // The same with a table text.
 QString FormatArgs(unsigned id, std::span<const CFormatArg> args);
 
-template <class... Args> QString FormatString(unsigned id, const Args&... args)
+template<class... Args> QString FormatString(unsigned id, const Args&... args)
 {
     const std::array<CFormatArg, sizeof...(Args)> list{CFormatArg(args)...};
     return FormatArgs(id, list);

@@ -24,8 +24,7 @@ void CPlayersSettings::Exchange(bool load)
     }
 }
 
-void CPlayersSettings::GetValues(int& blackKind, int& whiteKind, int& blackLevel, int& whiteLevel,
-                                 int& inverse) const
+void CPlayersSettings::GetValues(int& blackKind, int& whiteKind, int& blackLevel, int& whiteLevel, int& inverse) const
 {
     blackKind = m_nBlackKind;
     whiteKind = m_nWhiteKind;

@@ -70,6 +70,7 @@ TEST(AppStyle, IconsAreTheBaseStylesOwn)
         ASSERT_FALSE(theirs.isNull());
         ASSERT_EQ(ours.availableSizes(), theirs.availableSizes());
         for (const QSize& size : theirs.availableSizes())
-            EXPECT_EQ(ours.pixmap(size).toImage(), theirs.pixmap(size).toImage()) << size.width() << "x" << size.height();
+            EXPECT_EQ(ours.pixmap(size).toImage(), theirs.pixmap(size).toImage())
+                << size.width() << "x" << size.height();
     }
 }

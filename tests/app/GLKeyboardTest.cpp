@@ -74,14 +74,17 @@ struct GLKeyboardTest : ::testing::Test {
     }
     void When(std::function<bool()> cond, std::function<void()> f)
     {
-        PollUntil(std::move(cond), [this, f](bool ready) {
-            if (!ready) {
-                ADD_FAILURE() << "the game never reached the expected state";
-                dlg->StopPlaying();
-                return;
-            }
-            f();
-        }, 20000, 2);
+        PollUntil(
+            std::move(cond),
+            [this, f](bool ready) {
+                if (!ready) {
+                    ADD_FAILURE() << "the game never reached the expected state";
+                    dlg->StopPlaying();
+                    return;
+                }
+                f();
+            },
+            20000, 2);
     }
 
     CScriptedPrompt prompt;
@@ -96,10 +99,11 @@ TEST_F(GLKeyboardTest, AWholeGameByTypedSquaresAndNoShortcutWhileTheBoardTurns)
         int moves = 0;
     } seen;
     // While the board turns into view the Game drop-down is grey, and so is its key.
-    When([&] { return Board()->IsViewTilted() && Board()->GetTiltAngle() > -59.0f; }, [&] {
-        seen.sawTurn = true;
-        CtrlKey(Qt::Key_N);
-    });
+    When([&] { return Board()->IsViewTilted() && Board()->GetTiltAngle() > -59.0f; },
+         [&] {
+             seen.sawTurn = true;
+             CtrlKey(Qt::Key_N);
+         });
     QTimer player;
     QObject::connect(&player, &QTimer::timeout, [&] {
         if (!HumanWaits(0))
@@ -134,20 +138,23 @@ TEST_F(GLKeyboardTest, ArrowKeysTurnTheBoardAfterAMenuAndInTheNextGame)
         bool popup = false, focusAfterMenu = false, focusInSecondGame = false;
         float turnAfterMenu = 0, turnInSecondGame = 0;
     } seen;
-    When([&] { return HumanWaits(0); }, [&] {
-        QMenuBar* const bar = dlg->MenuBar();
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(dlg->GameMenu()->menuAction()).center());
-        When([] { return QApplication::activePopupWidget() != nullptr; }, [&] {
-            seen.popup = true;
-            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
-            When([&] { return QApplication::activePopupWidget() == nullptr && Focus() == Board(); }, [&] {
-                seen.focusAfterMenu = true;
-                QTest::keyClick(Focus(), Qt::Key_Left);
-                seen.turnAfterMenu = Board()->GetTurnAngle();
-                dlg->StopPlaying();
-            });
-        });
-    });
+    When([&] { return HumanWaits(0); },
+         [&] {
+             QMenuBar* const bar = dlg->MenuBar();
+             QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(dlg->GameMenu()->menuAction()).center());
+             When([] { return QApplication::activePopupWidget() != nullptr; },
+                  [&] {
+                      seen.popup = true;
+                      QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+                      When([&] { return QApplication::activePopupWidget() == nullptr && Focus() == Board(); },
+                           [&] {
+                               seen.focusAfterMenu = true;
+                               QTest::keyClick(Focus(), Qt::Key_Left);
+                               seen.turnAfterMenu = Board()->GetTurnAngle();
+                               dlg->StopPlaying();
+                           });
+                  });
+         });
     dlg->OnCommand(ID_NEW_GAME);
     ASSERT_TRUE(seen.popup);
     EXPECT_TRUE(seen.focusAfterMenu);
@@ -156,13 +163,14 @@ TEST_F(GLKeyboardTest, ArrowKeysTurnTheBoardAfterAMenuAndInTheNextGame)
     // The board is flat already, so it does not turn; it still gets the keyboard.
     dlg->MenuBar()->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return Focus() == dlg->MenuBar(); }, 3000));
-    When([&] { return HumanWaits(0); }, [&] {
-        seen.focusInSecondGame = Focus() == Board();
-        if (Focus())
-            QTest::keyClick(Focus(), Qt::Key_Right);
-        seen.turnInSecondGame = Board()->GetTurnAngle();
-        dlg->StopPlaying();
-    });
+    When([&] { return HumanWaits(0); },
+         [&] {
+             seen.focusInSecondGame = Focus() == Board();
+             if (Focus())
+                 QTest::keyClick(Focus(), Qt::Key_Right);
+             seen.turnInSecondGame = Board()->GetTurnAngle();
+             dlg->StopPlaying();
+         });
     dlg->OnCommand(ID_NEW_GAME);
     EXPECT_TRUE(seen.focusInSecondGame);
     EXPECT_EQ(seen.turnInSecondGame, 0.0f) << "one step right of where the last game left it";

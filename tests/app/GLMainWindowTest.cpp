@@ -296,12 +296,14 @@ TEST_F(GLMainWindowTest, EditingWaitsForTheBoardViewAndPicksTheClickedSquare)
     Board()->Board().CountDiscs(black, white);
     EXPECT_EQ(black + white, 1);
 
-    OnNextModal([](QWidget* w) {
-        if (auto* d = qobject_cast<CExitLayoutDialog*>(w))
-            d->DontSaveButton()->click();
-        else if (auto* other = qobject_cast<QDialog*>(w))
-            other->reject();
-    }, dlg.get());
+    OnNextModal(
+        [](QWidget* w) {
+            if (auto* d = qobject_cast<CExitLayoutDialog*>(w))
+                d->DontSaveButton()->click();
+            else if (auto* other = qobject_cast<QDialog*>(w))
+                other->reject();
+        },
+        dlg.get());
     dlg->OnCommand(ID_EXIT_EDITING);
     EXPECT_FALSE(dlg->IsEditing());
 }

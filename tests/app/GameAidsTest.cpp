@@ -110,20 +110,21 @@ TEST_F(GameAidsTest, HintIsTheCommandLineToolsBestMoveAtTheComputersLevel)
         seen.enabledWhileWaiting = dlg->HintItem()->isEnabled();
         seen.linesBefore = Lines().join('\n');
         Shortcut(Qt::Key_H);
-        When([&] { return dlg->BoardWnd()->GetHint().x != 0; }, [&] {
-            const CCoordinates h = dlg->BoardWnd()->GetHint();
-            seen.hint = QString(QChar(h.Letter())) + QChar('0' + h.y);
-            seen.linesAfter = Lines().join('\n');
-            const QString path = dir.filePath("hint.lts");
-            if (dlg->SaveLayout(path)) {
-                QProcess cli;
-                cli.start(TESSARO_CLI, {"bestmove", "--level", "3", path});
-                cli.waitForFinished(30000);
-                const QString out = QString::fromUtf8(cli.readAllStandardOutput());
-                seen.cli = QRegularExpression("^bestmove (\\S+)").match(out).captured(1);
-            }
-            dlg->StopPlaying();
-        });
+        When([&] { return dlg->BoardWnd()->GetHint().x != 0; },
+             [&] {
+                 const CCoordinates h = dlg->BoardWnd()->GetHint();
+                 seen.hint = QString(QChar(h.Letter())) + QChar('0' + h.y);
+                 seen.linesAfter = Lines().join('\n');
+                 const QString path = dir.filePath("hint.lts");
+                 if (dlg->SaveLayout(path)) {
+                     QProcess cli;
+                     cli.start(TESSARO_CLI, {"bestmove", "--level", "3", path});
+                     cli.waitForFinished(30000);
+                     const QString out = QString::fromUtf8(cli.readAllStandardOutput());
+                     seen.cli = QRegularExpression("^bestmove (\\S+)").match(out).captured(1);
+                 }
+                 dlg->StopPlaying();
+             });
     };
     When(HumanWaits(0), turn);
     Shortcut(Qt::Key_N);
@@ -294,10 +295,12 @@ TEST_F(GameAidsTest, MalformedTranscriptsSaySoAndChangeNothing)
         prompt.asked.clear();
         SetClipboard(c.text);
         bool started = false;
-        Later([&] {
-            started = dlg->IsInGame();
-            dlg->StopPlaying();
-        }, 50);
+        Later(
+            [&] {
+                started = dlg->IsInGame();
+                dlg->StopPlaying();
+            },
+            50);
         Shortcut(Qt::Key_V);
         QTest::qWait(80);
         EXPECT_FALSE(started) << c.text.toStdString();

@@ -43,7 +43,7 @@ QStringList FilesBelow(const QString& dir)
 }
 
 // What the call wrote on standard error.
-template <class F> QByteArray StandardErrorOf(F&& call)
+template<class F> QByteArray StandardErrorOf(F&& call)
 {
     QTemporaryFile capture;
     if (!capture.open())
@@ -92,7 +92,12 @@ TEST_F(GameAppTest, CommandLineGivesTheFileTheSwitchesAndOneWarningForTheRest)
         {{"tessaro", "-v"}, "", false, false, true, ""},
         {{"tessaro", "--version"}, "", false, false, true, ""},
         // Other switches and further files are ignored, all named in one line.
-        {{"tessaro", "-x", "first.lts", "second.lts"}, "first.lts", false, false, false, "tessaro: ignoring -x, second.lts"},
+        {{"tessaro", "-x", "first.lts", "second.lts"},
+         "first.lts",
+         false,
+         false,
+         false,
+         "tessaro: ignoring -x, second.lts"},
         {{"tessaro", "--verbose", "--unregister"}, "", true, false, false, "tessaro: ignoring --verbose"},
         // After "--" a name that starts with a dash is a file; on Linux a slash starts a path.
         {{"tessaro", "--", "-odd.lts"}, "-odd.lts", false, false, false, ""},
@@ -111,7 +116,8 @@ TEST_F(GameAppTest, CommandLineGivesTheFileTheSwitchesAndOneWarningForTheRest)
 
 TEST_F(GameAppTest, RegistrationWritesTheMimeTypeTheEntryAndTheIcons)
 {
-    ASSERT_TRUE(DataHome().startsWith(qEnvironmentVariable("TESSARO_TEST_HOME"))) << "tests write only to their own folder";
+    ASSERT_TRUE(DataHome().startsWith(qEnvironmentVariable("TESSARO_TEST_HOME")))
+        << "tests write only to their own folder";
 
     CFileTypeRegistration::Register("/opt/tessaro/bin/tessaro");
     const QString mime = ReadAll(CFileTypeRegistration::MimePackagePath());
@@ -177,7 +183,8 @@ TEST_F(GameAppTest, APathWithAControlCharacterIsRegisteredNowhere)
     }
     // The same paths without the control character are registered, in an entry the desktop takes.
     CFileTypeRegistration::Register("/tmp/odd NoDisplay=true/tessaro");
-    EXPECT_TRUE(QString(ReadAll(CFileTypeRegistration::DesktopEntryPath())).contains("\nExec=\"/tmp/odd NoDisplay=true/tessaro\" %f\n"));
+    EXPECT_TRUE(QString(ReadAll(CFileTypeRegistration::DesktopEntryPath()))
+                    .contains("\nExec=\"/tmp/odd NoDisplay=true/tessaro\" %f\n"));
     QProcess validate;
     validate.start("desktop-file-validate", {CFileTypeRegistration::DesktopEntryPath()});
     ASSERT_TRUE(validate.waitForFinished(30000)) << "desktop-file-validate (scripts/install-deps.sh) did not run";
@@ -207,10 +214,12 @@ TEST_F(GameAppTest, RegistrationWritesNothingWhenTheSystemProvidesTheInstalledPr
         const QString share = CFileTypeRegistration::InstalledDataDir(program);
         ASSERT_EQ(share, prefix.filePath("share")) << "the GNU layout: bin and share side by side";
         if (c.entry) {
-            ASSERT_TRUE(QDir().mkpath(share + "/applications") && WriteAll(share + "/applications/tessaro.desktop", "x"));
+            ASSERT_TRUE(QDir().mkpath(share + "/applications") &&
+                        WriteAll(share + "/applications/tessaro.desktop", "x"));
         }
         if (c.fileType) {
-            ASSERT_TRUE(QDir().mkpath(share + "/mime/packages") && WriteAll(share + "/mime/packages/tessaro-layout.xml", "x"));
+            ASSERT_TRUE(QDir().mkpath(share + "/mime/packages") &&
+                        WriteAll(share + "/mime/packages/tessaro-layout.xml", "x"));
         }
         ASSERT_TRUE(QFile::link(share, prefix.filePath("link")));
         QString dirs = c.dataDirs;
@@ -220,7 +229,8 @@ TEST_F(GameAppTest, RegistrationWritesNothingWhenTheSystemProvidesTheInstalledPr
         EXPECT_EQ(CFileTypeRegistration::ProvidedBySystem(program), !c.writes) << c.what;
         CFileTypeRegistration::Register(program);
         if (c.writes) {
-            EXPECT_TRUE(QString(ReadAll(CFileTypeRegistration::DesktopEntryPath())).contains("\nExec=" + program + " %f\n"))
+            EXPECT_TRUE(
+                QString(ReadAll(CFileTypeRegistration::DesktopEntryPath())).contains("\nExec=" + program + " %f\n"))
                 << c.what;
         } else {
             EXPECT_EQ(FilesBelow(DataHome()), QStringList()) << c.what;
@@ -257,10 +267,8 @@ TEST_F(GameAppTest, ExecLineQuotesPathsThatNeedIt)
         const char* path;
         const char* exec;
     } cases[] = {
-        {"/usr/bin/tessaro", "/usr/bin/tessaro"},
-        {"/home/a b/tessaro", R"("/home/a b/tessaro")"},
-        {"/odd/$x/tessaro", R"("/odd/\\$x/tessaro")"},
-        {"/odd/back\\slash", R"("/odd/back\\\\slash")"},
+        {"/usr/bin/tessaro", "/usr/bin/tessaro"},      {"/home/a b/tessaro", R"("/home/a b/tessaro")"},
+        {"/odd/$x/tessaro", R"("/odd/\\$x/tessaro")"}, {"/odd/back\\slash", R"("/odd/back\\\\slash")"},
         {"/odd/100%/tessaro", "/odd/100%%/tessaro"},
     };
     for (const auto& c : cases)
@@ -279,13 +287,15 @@ TEST_F(GameAppTest, UnregisterRemovesTheSettingsAndTheFileTypeWithoutAWindow)
         ASSERT_TRUE(QFile::exists(f)) << f.toStdString();
 
     bool windowShown = false;
-    OnNextModal([&](QWidget* w) {
-        if (w) {
-            windowShown = true;
-            w->close();
-            static_cast<QDialog*>(w)->done(0);
-        }
-    }, nullptr, 300);
+    OnNextModal(
+        [&](QWidget* w) {
+            if (w) {
+                windowShown = true;
+                w->close();
+                static_cast<QDialog*>(w)->done(0);
+            }
+        },
+        nullptr, 300);
     CGameApp app;
     EXPECT_FALSE(app.InitInstance({"tessaro", "--unregister"}));
     QTest::qWait(350);
@@ -307,11 +317,13 @@ TEST_F(GameAppTest, FirstStartAsksThenRemembersTheModeAfterAnOrderlyExit)
         ASSERT_NE(qobject_cast<CGraphicModeDialog*>(w), nullptr);
         modals.push_back("question");
         auto* question = static_cast<CGraphicModeDialog*>(w);
-        OnNextModal([&](QWidget* main) {
-            ASSERT_NE(qobject_cast<CMainDialog*>(main), nullptr);
-            modals.push_back("main");
-            QTest::keyClick(main, Qt::Key_Escape);
-        }, question);
+        OnNextModal(
+            [&](QWidget* main) {
+                ASSERT_NE(qobject_cast<CMainDialog*>(main), nullptr);
+                modals.push_back("main");
+                QTest::keyClick(main, Qt::Key_Escape);
+            },
+            question);
         question->accept();
     });
     CGameApp app;
@@ -341,8 +353,13 @@ TEST_F(GameAppTest, CancellingTheQuestionEndsTheProgram)
     OnNextModal([&](QWidget* w) {
         auto* question = qobject_cast<CGraphicModeDialog*>(w);
         ASSERT_NE(question, nullptr);
-        OnNextModal([&](QWidget* other) { mainShown = other != nullptr; if (other) static_cast<QDialog*>(other)->done(0); },
-                    question, 300);
+        OnNextModal(
+            [&](QWidget* other) {
+                mainShown = other != nullptr;
+                if (other)
+                    static_cast<QDialog*>(other)->done(0);
+            },
+            question, 300);
         question->reject();
     });
     CGameApp app;

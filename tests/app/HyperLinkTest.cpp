@@ -77,15 +77,15 @@ TEST_F(HyperLinkTest, StartsWithItsStylesAndStoresBeforeAttaching)
     link->setGeometry(10, 10, 200, 30);
     link->SetTarget("https://example.org/");
     EXPECT_TRUE(link->ChangeStyle(CHyperLink::LS_FITTEXT, CHyperLink::LS_HOVERCOLOR, true));
-    EXPECT_EQ(link->GetStyle(), unsigned(CHyperLink::LS_UNDERLINE | CHyperLink::LS_HOVERCOLOR |
-                                         CHyperLink::LS_FOCUSONCLICK));
+    EXPECT_EQ(link->GetStyle(),
+              unsigned(CHyperLink::LS_UNDERLINE | CHyperLink::LS_HOVERCOLOR | CHyperLink::LS_FOCUSONCLICK));
     EXPECT_EQ(link->geometry(), QRect(10, 10, 200, 30)) << "nothing applied before the item is attached";
     EXPECT_TRUE(link->toolTip().isEmpty());
 
     // Masks that share a bit change nothing.
     EXPECT_FALSE(link->ChangeStyle(CHyperLink::LS_UNDERLINE, CHyperLink::LS_UNDERLINE | CHyperLink::LS_FITTEXT, true));
-    EXPECT_EQ(link->GetStyle(), unsigned(CHyperLink::LS_UNDERLINE | CHyperLink::LS_HOVERCOLOR |
-                                         CHyperLink::LS_FOCUSONCLICK));
+    EXPECT_EQ(link->GetStyle(),
+              unsigned(CHyperLink::LS_UNDERLINE | CHyperLink::LS_HOVERCOLOR | CHyperLink::LS_FOCUSONCLICK));
 }
 
 TEST_F(HyperLinkTest, FitsToItsTextWhereTheAlignmentPutsIt)
@@ -335,14 +335,16 @@ TEST_F(AboutBoxTest, OpensFromTheMenuAndFromTheSystemMenuCommand)
 
     int opened = 0;
     auto expectAbout = [&] {
-        OnNextModal([&](QWidget* w) {
-            auto* about = qobject_cast<CAboutDialog*>(w);
-            EXPECT_NE(about, nullptr);
-            if (about)
-                ++opened;
-            if (w)
-                static_cast<QDialog*>(w)->reject();
-        }, &dlg);
+        OnNextModal(
+            [&](QWidget* w) {
+                auto* about = qobject_cast<CAboutDialog*>(w);
+                EXPECT_NE(about, nullptr);
+                if (about)
+                    ++opened;
+                if (w)
+                    static_cast<QDialog*>(w)->reject();
+            },
+            &dlg);
     };
     expectAbout();
     dlg.OnCommand(ID_ABOUT);

@@ -170,10 +170,12 @@ TEST_F(KeyboardPlayTest, ShortcutsWorkExactlyWhileTheirCommandsAre)
     // Without the Game drop-down in the bar (as while a layout is edited) its keys do nothing.
     dlg->MenuBar()->removeAction(dlg->GameMenu()->menuAction());
     bool started = false;
-    Later([&] {
-        started = dlg->IsInGame();
-        dlg->StopPlaying();
-    }, 100);
+    Later(
+        [&] {
+            started = dlg->IsInGame();
+            dlg->StopPlaying();
+        },
+        100);
     Shortcut(Qt::Key_N);
     QTest::qWait(200);
     EXPECT_FALSE(started);

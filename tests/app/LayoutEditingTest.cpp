@@ -59,7 +59,7 @@ struct PaintRecorder : QObject {
 
 // A window that is not the one a step expects is closed, so that the test fails instead of
 // waiting for it.
-template <class T> T* Expect(QWidget* w, const char* what)
+template<class T> T* Expect(QWidget* w, const char* what)
 {
     if (auto* d = qobject_cast<T*>(w))
         return d;
@@ -204,9 +204,8 @@ TEST_F(LayoutEditingTest, ProjectMenuTakesTheGameMenusPlaceAndGivesItBack)
         unsigned id;
         const char* text;
     } items[] = {
-        {ID_WHO_BEGINS_BLACK, "Black"},          {ID_WHO_BEGINS_WHITE, "White"},
-        {ID_LAYOUT_ERASE_ALL, "&Erase All"},     {ID_LAYOUT_INITIAL, "&Initial Position"},
-        {ID_LAYOUT_SAVE, "&Save..."},            {ID_EXIT_EDITING, "E&xit Editing..."},
+        {ID_WHO_BEGINS_BLACK, "Black"},           {ID_WHO_BEGINS_WHITE, "White"}, {ID_LAYOUT_ERASE_ALL, "&Erase All"},
+        {ID_LAYOUT_INITIAL, "&Initial Position"}, {ID_LAYOUT_SAVE, "&Save..."},   {ID_EXIT_EDITING, "E&xit Editing..."},
     };
     for (const auto& i : items) {
         QAction* a = dlg->FindMenuItem(i.id);
@@ -262,7 +261,7 @@ TEST_F(LayoutEditingTest, LeftClickTogglesBlackAndRightClickWhite)
         Qt::MouseButton button;
         int after;
     } clicks[] = {
-        {"D4", Qt::LeftButton, CELL_BLACK},  {"D4", Qt::LeftButton, CELL_EMPTY},  // twice: empty again
+        {"D4", Qt::LeftButton, CELL_BLACK},  {"D4", Qt::LeftButton, CELL_EMPTY}, // twice: empty again
         {"D4", Qt::RightButton, CELL_WHITE}, {"D4", Qt::RightButton, CELL_EMPTY},
         {"A1", Qt::LeftButton, CELL_BLACK},  {"A1", Qt::RightButton, CELL_WHITE}, // Black turns White
         {"A1", Qt::LeftButton, CELL_BLACK},                                       // and back
@@ -296,8 +295,8 @@ TEST_F(LayoutEditingTest, TypedSquaresAndSpaceGoEmptyBlackWhiteEmpty)
         int after;
     } steps[] = {
         {"d4", "D4", CELL_BLACK}, {"d4", "D4", CELL_WHITE}, {"D4", "D4", CELL_EMPTY}, // round and back
-        {"c3", "C3", CELL_BLACK},                                                   // a mark is replaced
-        {" ", "D4", CELL_EMPTY},                                                    // shows the cursor only
+        {"c3", "C3", CELL_BLACK},                                                     // a mark is replaced
+        {" ", "D4", CELL_EMPTY},                                                      // shows the cursor only
         {" ", "D4", CELL_BLACK},  {" ", "D4", CELL_WHITE},  {" ", "D4", CELL_EMPTY},
     };
     for (const auto& s : steps) {
@@ -491,7 +490,7 @@ TEST_F(LayoutEditingTest, EditingASavedFile)
     CBoard position;
     position.SetInitial(0);
     bytes = Layout(position, 7);
-    bytes[5 + 0] = 9;          // A1
+    bytes[5 + 0] = 9;              // A1
     bytes[5 + 9] = CELL_AVAILABLE; // B2
     ASSERT_TRUE(WriteAll(odd, bytes));
     AnswerFileDialog(odd, nullptr, dlg.get());
@@ -571,9 +570,9 @@ TEST_F(LayoutEditingTest, PlayThisPlaysTheEditedPositionWithTheSideChosen)
     Click("E5");
     Exit({ExitDialogAnswer(CExitLayoutDialog::IDC_PLAY_THIS)});
     EXPECT_FALSE(dlg->IsInGame());
-    EXPECT_EQ(Lines(), QStringList({"The end of the game. Black won ( Black: 2, White: 0).",
-                                    "Black: no move available - pass.", "Black is thinking...",
-                                    "The game has started."}));
+    EXPECT_EQ(Lines(),
+              QStringList({"The end of the game. Black won ( Black: 2, White: 0).", "Black: no move available - pass.",
+                           "Black is thinking...", "The game has started."}));
     EXPECT_EQ(prompt.Texts(), QStringList{"You have no move available. You have to pass."});
 }
 
@@ -622,8 +621,8 @@ TEST_F(LayoutEditingTest, AllFilesShowsNamesWithoutADot)
             PollUntil([&, names] { return (seen.layouts = names()).contains("a.lts"); },
                       [&, d, names](bool) {
                           d->selectNameFilter(d->nameFilters().value(1));
-                          PollUntil([&, names] { return (seen.all = names()).size() == 3; },
-                                    [d](bool) { d->reject(); }, 5000);
+                          PollUntil([&, names] { return (seen.all = names()).size() == 3; }, [d](bool) { d->reject(); },
+                                    5000);
                       },
                       5000);
         },

@@ -372,9 +372,9 @@ TEST_F(MainDialogTest, SavedLayoutIsSixtyNineBytesInColumnOrder)
 
     QByteArray expected("Tes\0\0", 5);
     expected += QByteArray(64, '\0');
-    expected[5 + 1] = 1;           // A2: column A, row 2
-    expected[5 + 8] = 2;           // B1
-    expected[5 + 63] = 2;          // H8
+    expected[5 + 1] = 1;                // A2: column A, row 2
+    expected[5 + 8] = 2;                // B1
+    expected[5 + 63] = 2;               // H8
     EXPECT_EQ(ReadAll(path), expected); // the mark on C3 went out as empty
     EXPECT_TRUE(prompt.asked.empty());
 
@@ -475,13 +475,12 @@ TEST_F(MainDialogTest, SettingsThatCannotBeStoredAtTheExitAreToldAndTheOldFileSt
         dlg->Close(true);
         const QStringList texts = prompt.Texts();
         child.Check(texts.size() == 2 && texts[0] == "Exit program?", "not the exit question, then one message");
-        child.Check(texts.size() == 2 && texts[1].startsWith("The settings could not be saved in " +
-                                                              Profile::StorePath() + ": "),
+        child.Check(texts.size() == 2 &&
+                        texts[1].startsWith("The settings could not be saved in " + Profile::StorePath() + ": "),
                     "the message: " + texts.value(1).toStdString());
         child.Check(dlg->result() == int(IDOK), "the dialog did not end");
         child.Check(ReadAll(Profile::StorePath()) == old, "the old settings file changed");
-        child.Check(QDir(QFileInfo(Profile::StorePath()).path()).entryList(QDir::Files) ==
-                        QStringList{"Tessaro.conf"},
+        child.Check(QDir(QFileInfo(Profile::StorePath()).path()).entryList(QDir::Files) == QStringList{"Tessaro.conf"},
                     "a temporary file was left");
     };
     EXPECT_IN_CHILD(body);
@@ -645,7 +644,8 @@ TEST_P(MainDialogStartupFileTest, IsRefusedOnceWithOneLogLine)
 INSTANTIATE_TEST_SUITE_P(
     Cases, MainDialogStartupFileTest,
     ::testing::Values(RefusedStartupFile{"junk.lts", "The file %1 is not a layout file and was not played."},
-                      RefusedStartupFile{"missing.lts", "The layout file %1 was not opened: No such file or directory."},
+                      RefusedStartupFile{"missing.lts",
+                                         "The layout file %1 was not opened: No such file or directory."},
                       RefusedStartupFile{"pipe.lts", "The layout file %1 was not opened: not a regular file."},
                       RefusedStartupFile{"folder.lts", "The layout file %1 was not opened: Is a directory."}),
     [](const auto& info) { return QString(info.param.name).section('.', 0, 0).toStdString(); });
@@ -707,12 +707,10 @@ TEST_F(MainDialogTest, ResizingGoesInEqualStepsOfEight)
         QSize proposed;
         int extra;
     } cases[] = {
-        {min + QSize(16, 16), 16},
-        {min + QSize(0, 19), 16},  // 3 past a step snaps back
-        {min + QSize(0, 20), 24},  // 4 past rounds up
-        {min + QSize(40, 0), 0},   // only the height counts
-        {min + QSize(5, 3), 0},
-        {min + QSize(8, 8), 8},
+        {min + QSize(16, 16), 16}, {min + QSize(0, 19), 16}, // 3 past a step snaps back
+        {min + QSize(0, 20), 24},                            // 4 past rounds up
+        {min + QSize(40, 0), 0},                             // only the height counts
+        {min + QSize(5, 3), 0},    {min + QSize(8, 8), 8},
     };
     for (const auto& c : cases) {
         dlg->resize(c.proposed);
@@ -736,12 +734,14 @@ TEST_F(MainDialogTest, StoredModeDecidesWithoutAQuestion)
         Profile::WriteProfileInt("Appearance", "GLMode", c.stored);
         CMainDialog d;
         bool asked = false;
-        OnNextModal([&](QWidget* w) {
-            if (w) {
-                asked = true;
-                static_cast<QDialog*>(w)->reject();
-            }
-        }, nullptr, 200);
+        OnNextModal(
+            [&](QWidget* w) {
+                if (w) {
+                    asked = true;
+                    static_cast<QDialog*>(w)->reject();
+                }
+            },
+            nullptr, 200);
         EXPECT_TRUE(d.Create()) << c.stored;
         EXPECT_EQ(d.m_bOpenGL, c.openGL) << c.stored;
         QTest::qWait(250);

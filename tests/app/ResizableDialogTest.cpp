@@ -25,13 +25,24 @@ TEST(ResizableDialogTest, AnchoredControlsFollowTheEdges)
         unsigned flags;
         QRect before, grown, shrunk; // after +11/+7 from the start, then -3/-3 from there
     } cases[] = {
-        {CResizableDialog::ANCHOR_MOVE_X | CResizableDialog::ANCHOR_MOVE_Y, {10, 10, 20, 20}, {21, 17, 20, 20}, {18, 14, 20, 20}},
-        {CResizableDialog::ANCHOR_SIZE_X | CResizableDialog::ANCHOR_SIZE_Y, {10, 10, 20, 20}, {10, 10, 31, 27}, {10, 10, 28, 24}},
+        {CResizableDialog::ANCHOR_MOVE_X | CResizableDialog::ANCHOR_MOVE_Y,
+         {10, 10, 20, 20},
+         {21, 17, 20, 20},
+         {18, 14, 20, 20}},
+        {CResizableDialog::ANCHOR_SIZE_X | CResizableDialog::ANCHOR_SIZE_Y,
+         {10, 10, 20, 20},
+         {10, 10, 31, 27},
+         {10, 10, 28, 24}},
         // Halves are truncated toward zero: +11 -> +5, +7 -> +3, -3 -> -1.
-        {CResizableDialog::ANCHOR_HALF_X | CResizableDialog::ANCHOR_HALF_Y, {10, 10, 20, 20}, {15, 13, 20, 20}, {14, 12, 20, 20}},
+        {CResizableDialog::ANCHOR_HALF_X | CResizableDialog::ANCHOR_HALF_Y,
+         {10, 10, 20, 20},
+         {15, 13, 20, 20},
+         {14, 12, 20, 20}},
         // Within an axis the stretching flag wins over moving.
         {CResizableDialog::ANCHOR_SIZE_X | CResizableDialog::ANCHOR_MOVE_X | CResizableDialog::ANCHOR_MOVE_Y,
-         {10, 10, 20, 20}, {10, 17, 31, 20}, {10, 14, 28, 20}},
+         {10, 10, 20, 20},
+         {10, 17, 31, 20},
+         {10, 14, 28, 20}},
         {0, {10, 10, 20, 20}, {10, 10, 20, 20}, {10, 10, 20, 20}},
     };
     std::vector<QWidget*> controls;

@@ -103,7 +103,7 @@ struct SettingsDialogTest : ::testing::Test {
         return *dlg;
     }
 
-    template <class W> static W* Item(CChildDialog* page, unsigned id)
+    template<class W> static W* Item(CChildDialog* page, unsigned id)
     {
         auto* w = qobject_cast<W*>(page->GetDlgItem(id));
         EXPECT_NE(w, nullptr) << "item " << id;
@@ -112,7 +112,7 @@ struct SettingsDialogTest : ::testing::Test {
     QComboBox* Kind(unsigned id) { return Item<QComboBox>(dlg->m_pPlayersPage.get(), id); }
     QLineEdit* PlayersEdit(unsigned id) { return Item<QLineEdit>(dlg->m_pPlayersPage.get(), id); }
     QLineEdit* NetworkEdit(unsigned id) { return Item<QLineEdit>(dlg->m_pNetworkPage.get(), id); }
-    template <class W> W* Appearance(unsigned id) { return Item<W>(dlg->m_pAppearancePage.get(), id); }
+    template<class W> W* Appearance(unsigned id) { return Item<W>(dlg->m_pAppearancePage.get(), id); }
     QComboBox* ColourEntry() { return Item<QComboBox>(dlg->m_pColorsPage.get(), CColorsPage::IDC_COLOR_ENTRY); }
 
     // With the keyboard on the closed list, as a user picks an item.
@@ -123,10 +123,7 @@ struct SettingsDialogTest : ::testing::Test {
             QTest::keyClick(combo, steps < 0 ? Qt::Key_Up : Qt::Key_Down);
     }
     static void ClickCentre(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center()); }
-    void ClickTab(int index)
-    {
-        QTest::mouseClick(&dlg->m_tab, Qt::LeftButton, {}, dlg->m_tab.tabRect(index).center());
-    }
+    void ClickTab(int index) { QTest::mouseClick(&dlg->m_tab, Qt::LeftButton, {}, dlg->m_tab.tabRect(index).center()); }
     int Tab() const { return dlg->m_tab.currentIndex(); }
     // Which page shows, by tab.
     QList<bool> PagesShown() const
@@ -342,8 +339,8 @@ TEST_F(SettingsDialogTest, BadValuesOnOkAreReportedOnTheirPageAndStoreNothing)
         const char* text;
         QString message;
     } cases[] = {
-        {false, "12", range09}, {false, "-1", range09},    {false, "9x", integer},
-        {false, "", integer},   {true, "abc", integer},    {true, "", integer},
+        {false, "12", range09}, {false, "-1", range09},     {false, "9x", integer},
+        {false, "", integer},   {true, "abc", integer},     {true, "", integer},
         {true, "0", rangePort}, {true, "65536", rangePort}, {true, "99999999999", rangePort},
     };
     for (const auto& c : cases) {
@@ -358,8 +355,7 @@ TEST_F(SettingsDialogTest, BadValuesOnOkAreReportedOnTheirPageAndStoreNothing)
             main->BoardWnd()->GetAnimation(a, s);
             return a;
         }();
-        QLineEdit* edit =
-            c.port ? NetworkEdit(CNetworkPage::IDC_PORT) : PlayersEdit(CPlayersPage::IDC_BLACK_LEVEL);
+        QLineEdit* edit = c.port ? NetworkEdit(CNetworkPage::IDC_PORT) : PlayersEdit(CPlayersPage::IDC_BLACK_LEVEL);
         edit->setText(QString::fromUtf8(c.text)); // pasted: the edit takes only digits when typed
         Appearance<QSlider>(CAppearancePage::IDC_ACCURACY)->setValue(accuracyBefore == 20 ? 1 : 20);
         ClickTab(3); // OK pressed while another page shows
@@ -660,7 +656,7 @@ TEST_F(SettingsDialogTest, OkFromTheMenuWritesEveryPageAndTheBoardShowsItAtOnce)
         Appearance<QSlider>(CAppearancePage::IDC_SPEED)->setValue(190);
         ClickCentre(Appearance<QCheckBox>(CAppearancePage::IDC_SHOW_MOVES));
         ClickTab(3);
-        ClickCentre(d->m_pColorsPage->swatch); // Board background
+        ClickCentre(d->m_pColorsPage->swatch);                   // Board background
         QTest::keyClick(d->m_pColorsPage.get(), Qt::Key_Return); // Enter is OK, from any page
     });
     main->OnCommand(ID_SETTINGS);

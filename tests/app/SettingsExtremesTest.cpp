@@ -76,7 +76,8 @@ COLORREF DefaultColour(CMainDialog& dlg, int i)
     return c[i];
 }
 
-const QString kUnknownWhite = "White cannot play: the stored player kind %1 is unknown. Choose a player in the Settings.";
+const QString kUnknownWhite =
+    "White cannot play: the stored player kind %1 is unknown. Choose a player in the Settings.";
 const QStringList kBlackComputerMoved = {"White is thinking...", "1. Black at *", "Black is thinking...",
                                          "The game has started."};
 

@@ -46,8 +46,8 @@ struct WindowFaultsTest : PlayFixture {
             },
             10000);
         w->removeEventFilter(&resizes);
-        EXPECT_TRUE(settled) << "after " << size.width() << "x" << size.height() << " the window is "
-                             << w->width() << "x" << w->height();
+        EXPECT_TRUE(settled) << "after " << size.width() << "x" << size.height() << " the window is " << w->width()
+                             << "x" << w->height();
     }
 };
 
@@ -165,9 +165,8 @@ struct ImposedGeometryTest : WindowFaultsTest {
         EXPECT_EQ(board.width(), board.height()) << what << ": the board stays square";
         for (QWidget* const w : {static_cast<QWidget*>(Board()), static_cast<QWidget*>(dlg->ScoreStrip()),
                                  static_cast<QWidget*>(dlg->LogList())})
-            EXPECT_TRUE(client.contains(w->geometry()))
-                << what << ": " << w->metaObject()->className() << " at " << Rect(w->geometry()) << " in "
-                << Rect(client);
+            EXPECT_TRUE(client.contains(w->geometry())) << what << ": " << w->metaObject()->className() << " at "
+                                                        << Rect(w->geometry()) << " in " << Rect(client);
         EXPECT_GT(dlg->LogList()->height(), 0) << what;
     }
     static std::string Rect(const QRect& r)

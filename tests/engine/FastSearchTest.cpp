@@ -40,8 +40,7 @@ struct Position {
 Position Played(const std::string& name, std::mt19937& rng, CBoard b, int plies, int maxLevel)
 {
     int colour = CELL_BLACK;
-    for (int ply = 0; ply < plies && PlayRandomPly(b, colour, rng); ++ply) {
-    }
+    for (int ply = 0; ply < plies && PlayRandomPly(b, colour, rng); ++ply) {}
     return Position{name, b, colour, MoveCountOf(b), maxLevel};
 }
 
@@ -229,7 +228,8 @@ TEST(FastSearch, KernelRulesMatchTheBoard)
     const CBitBoard o = CBitBoard::FromBoard(odd.board);
     for (const FastKernel* k : Kernels()) {
         EXPECT_EQ(k->perft(s.black, s.white, s.empty, 7), 55092u) << k->name;
-        EXPECT_EQ(k->perft(o.Discs(odd.colour), o.Discs(3 - odd.colour), o.empty, 4), o.Perft(odd.colour, 4)) << k->name;
+        EXPECT_EQ(k->perft(o.Discs(odd.colour), o.Discs(3 - odd.colour), o.empty, 4), o.Perft(odd.colour, 4))
+            << k->name;
     }
 }
 
@@ -323,8 +323,8 @@ TEST(FastSearch, AlphaBetaMatchesForAnyWindow)
                 const int exact = plain.AlphaBeta(p.board, side, move, 0, INT_MIN, INT_MAX);
                 if (exact == INT_MAX || exact == -INT_MAX)
                     continue; // the windows around it would overflow; the table covers it
-                const int windows[][2] = {{INT_MIN, INT_MAX}, {exact - 1, exact + 1}, {exact, exact + 5},
-                                          {exact - 5, exact},  {exact + 1, INT_MAX},  {INT_MIN, exact - 1},
+                const int windows[][2] = {{INT_MIN, INT_MAX},       {exact - 1, exact + 1}, {exact, exact + 5},
+                                          {exact - 5, exact},       {exact + 1, INT_MAX},   {INT_MIN, exact - 1},
                                           {exact - 40, exact + 40}, {exact, exact}};
                 for (const FastKernel* k : Kernels()) {
                     CFastSearch fast(level);
@@ -391,7 +391,8 @@ TEST(FastSearch, ParallelAndReorderedSearchesGiveTheSameMoveAndScore)
         for (int level : levels) {
             const SearchResult want = FastSearchPosition(p.board, p.colour, p.moveCount, level, kNoStop, 1);
             for (int threads : {1, 2, 3, 8}) {
-                const std::string where = p.name + " level " + std::to_string(level) + " threads " + std::to_string(threads);
+                const std::string where =
+                    p.name + " level " + std::to_string(level) + " threads " + std::to_string(threads);
                 const SearchResult got = FreeSearch(p, level, threads);
                 ASSERT_FALSE(got.stopped) << where;
                 EXPECT_EQ(got.pass, want.pass) << where;

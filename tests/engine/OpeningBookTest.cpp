@@ -75,7 +75,10 @@ TEST(OpeningBook, CandidatesAfterC4C3)
     ASSERT_TRUE(book.FindMove(h, b, CELL_BLACK, &out));
     EXPECT_EQ(Name(out), "D3");
     int draws = 0;
-    book.SetRandomSource([&] { ++draws; return draws == 1 ? 32767 : 57 * (32767 / 58); });
+    book.SetRandomSource([&] {
+        ++draws;
+        return draws == 1 ? 32767 : 57 * (32767 / 58);
+    });
     ASSERT_TRUE(book.FindMove(h, b, CELL_BLACK, &out));
     EXPECT_EQ(draws, 2) << "a draw beyond the candidates is drawn again";
     EXPECT_EQ(Name(out), "F5");
@@ -98,9 +101,9 @@ TEST(OpeningBook, FirstMovesAndLeavingTheBook)
             ASSERT_TRUE(book.FindMove(h, b, CELL_BLACK, &out));
             ++seen[Name(out)];
         }
-        const std::map<std::string, int> expected = inverse
-            ? std::map<std::string, int>{{"C5", 0}, {"D6", 0}, {"E3", 0}, {"F4", 0}}
-            : std::map<std::string, int>{{"C4", 0}, {"D3", 0}, {"E6", 0}, {"F5", 0}};
+        const std::map<std::string, int> expected =
+            inverse ? std::map<std::string, int>{{"C5", 0}, {"D6", 0}, {"E3", 0}, {"F4", 0}}
+                    : std::map<std::string, int>{{"C4", 0}, {"D3", 0}, {"E6", 0}, {"F5", 0}};
         ASSERT_EQ(seen.size(), 4u);
         for (const auto& [square, hits] : seen) {
             EXPECT_TRUE(expected.count(square)) << square;

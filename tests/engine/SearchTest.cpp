@@ -49,10 +49,9 @@ TEST(Evaluation, PhaseFactorsFollowTheMoveCount)
         int from, to, mobility, frontier, square;
     };
     const Row rows[] = {
-        {0, 0, 4, 1, 1},    {1, 5, 5, 2, 2},    {6, 10, 5, 2, 3},   {11, 15, 6, 3, 4},
-        {16, 19, 6, 3, 5},  {20, 20, 6, 3, 8},  {21, 25, 7, 4, 7},  {26, 30, 7, 4, 6},
-        {31, 35, 8, 5, 5},  {36, 40, 8, 5, 4},  {41, 45, 9, 6, 3},  {46, 50, 9, 6, 2},
-        {51, 55, 10, 7, 1}, {56, 60, 10, 7, 0},
+        {0, 0, 4, 1, 1},   {1, 5, 5, 2, 2},   {6, 10, 5, 2, 3},   {11, 15, 6, 3, 4},  {16, 19, 6, 3, 5},
+        {20, 20, 6, 3, 8}, {21, 25, 7, 4, 7}, {26, 30, 7, 4, 6},  {31, 35, 8, 5, 5},  {36, 40, 8, 5, 4},
+        {41, 45, 9, 6, 3}, {46, 50, 9, 6, 2}, {51, 55, 10, 7, 1}, {56, 60, 10, 7, 0},
     };
     for (const Row& r : rows)
         for (int n = r.from; n <= r.to; ++n) {
@@ -88,8 +87,8 @@ TEST(Evaluation, AfterD3FromTheStart)
 
 TEST(Evaluation, AColourWithoutDiscsScoresTheExtreme)
 {
-    const CBoard b = Picture({"XXX.....", "........", "........", "........",
-                              "........", "........", "........", "........"});
+    const CBoard b =
+        Picture({"XXX.....", "........", "........", "........", "........", "........", "........", "........"});
     CSearch s(4);
     s.SetContext(CELL_BLACK, 20);
     EXPECT_EQ(s.Evaluate(b, CELL_BLACK), INT_MAX);
@@ -103,8 +102,10 @@ TEST(Evaluation, TakenCornerChangesItsNeighbours)
         const char *corner, *edgeA, *edgeB, *diagonal;
     };
     const Case cases[] = {
-        {"A1", "A2", "B1", "B2"}, {"H1", "G1", "H2", "G2"},
-        {"A8", "A7", "B8", "B7"}, {"H8", "H7", "G8", "G7"},
+        {"A1", "A2", "B1", "B2"},
+        {"H1", "G1", "H2", "G2"},
+        {"A8", "A7", "B8", "B7"},
+        {"H8", "H7", "G8", "G7"},
     };
     for (const Case& c : cases)
         for (const int holder : {CELL_EMPTY, CELL_BLACK, CELL_WHITE}) {
@@ -118,20 +119,20 @@ TEST(Evaluation, TakenCornerChangesItsNeighbours)
         }
 
     // White holds A1; Black's discs next to it now count for Black.
-    const CBoard b = Picture({"OX......", "XX......", "........", "...XO...",
-                              "...OX...", "........", "........", "........"});
+    const CBoard b =
+        Picture({"OX......", "XX......", "........", "...XO...", "...OX...", "........", "........", "........"});
     EXPECT_EQ(CSearch::ComputeTerms(b, CELL_BLACK).position, 8 + 8 + 15 - 90);
     EXPECT_EQ(CSearch::ComputeTerms(b, CELL_WHITE).position, 90 - 8 - 8 - 15);
     // Another corner's neighbours keep their weights.
-    const CBoard far = Picture({"O.......", "........", "........", "...XO...",
-                                "...OX...", "........", "......XX", "......X."});
+    const CBoard far =
+        Picture({"O.......", "........", "........", "...XO...", "...OX...", "........", "......XX", "......X."});
     EXPECT_EQ(CSearch::ComputeTerms(far, CELL_BLACK).position, -15 - 8 - 8 - 90);
 }
 
 TEST(Evaluation, SquareWeightsStopCountingAtMove56)
 {
-    const CBoard b = Picture({"X.......", "........", "..OOO...", "..OXO...",
-                              "..OOO...", "........", "........", "........"});
+    const CBoard b =
+        Picture({"X.......", "........", "..OOO...", "..OXO...", "..OOO...", "........", "........", "........"});
     const EvaluationTerms t = CSearch::ComputeTerms(b, CELL_BLACK);
     ASSERT_NE(t.position, 0);
     CSearch s(4);
@@ -146,8 +147,8 @@ TEST(Evaluation, SquareWeightsStopCountingAtMove56)
 TEST(Evaluation, DiscCountIsAlwaysTheComputersLead)
 {
     // 40 Black, 24 White.
-    const CBoard b = Picture({"XXXXXXXX", "XXXXXXXX", "XXXXXXXX", "XXXXXXXX",
-                              "XXXXXXXX", "OOOOOOOO", "OOOOOOOO", "OOOOOOOO"});
+    const CBoard b =
+        Picture({"XXXXXXXX", "XXXXXXXX", "XXXXXXXX", "XXXXXXXX", "XXXXXXXX", "OOOOOOOO", "OOOOOOOO", "OOOOOOOO"});
     CSearch s(4);
     s.SetContext(CELL_BLACK, 60);
     EXPECT_EQ(s.EvaluateDiscs(b, CELL_BLACK), 16);
@@ -194,8 +195,8 @@ TEST(Search, LevelIsClampedAndCutToTheRestOfTheGame)
 TEST(Search, NearTheEndTheScoreIsTheDiscCount)
 {
     // One empty square; White's only move turns the long diagonal: White ends with 8 discs.
-    CBoard b = Picture({"OXXXXXXX", "XXXXXXXX", "XXXXXXXX", "XXXXXXXX",
-                        "XXXXXXXX", "XXXXXXXX", "XXXXXXXX", "XXXXXXX."});
+    CBoard b =
+        Picture({"OXXXXXXX", "XXXXXXXX", "XXXXXXXX", "XXXXXXXX", "XXXXXXXX", "XXXXXXXX", "XXXXXXXX", "XXXXXXX."});
     const SearchResult r = SearchPosition(b, CELL_WHITE, MoveCountOf(b), 1, kNoStop);
     ASSERT_FALSE(r.pass);
     EXPECT_EQ(Name(r.move), "H8");
@@ -213,8 +214,8 @@ TEST(Search, LevelZeroBreaksTiesByMoveOrder)
     EXPECT_EQ(r.nodes, 4u);
 
     // And a strictly better later square still wins: the corner here.
-    const CBoard b = Picture({".OX.....", "........", "........", "...XO...",
-                              "...OX...", "........", "........", "........"});
+    const CBoard b =
+        Picture({".OX.....", "........", "........", "...XO...", "...OX...", "........", "........", "........"});
     const SearchResult c = SearchPosition(b, CELL_BLACK, MoveCountOf(b), 0, kNoStop);
     EXPECT_EQ(Name(c.move), "A1");
 }
@@ -222,8 +223,8 @@ TEST(Search, LevelZeroBreaksTiesByMoveOrder)
 TEST(Search, OnlyCentreMovesMeansAPass)
 {
     // Black's only legal move is D4, which is never a candidate.
-    const CBoard b = Picture({"........", "........", "........", "........",
-                              "...O....", "...X....", "........", "........"});
+    const CBoard b =
+        Picture({"........", "........", "........", "........", "...O....", "...X....", "........", "........"});
     ASSERT_TRUE(b.IsLegalMove(Sq("D4"), CELL_BLACK));
     ASSERT_EQ(b.CountMoves(CELL_BLACK), 1);
     for (const int level : {0, 3}) {
@@ -236,8 +237,8 @@ TEST(Search, OnlyCentreMovesMeansAPass)
 
 TEST(Search, WipingOutTheOpponentIsTaken)
 {
-    const CBoard b = Picture({".OX.....", "........", "........", "........",
-                              "........", "........", "........", "....X..."});
+    const CBoard b =
+        Picture({".OX.....", "........", "........", "........", "........", "........", "........", "....X..."});
     const SearchResult r = SearchPosition(b, CELL_BLACK, MoveCountOf(b), 3, kNoStop);
     ASSERT_FALSE(r.pass);
     EXPECT_EQ(Name(r.move), "A1");
@@ -277,9 +278,9 @@ TEST(Search, AlphaBetaAgreesWithPlainMinimax)
         positions.emplace_back(b, colour);
     }
     // After A1 White cannot reply although Black could go on at H8: the line ends there.
-    positions.emplace_back(Picture({".OX....X", ".......X", ".......X", ".......X",
-                                    ".......X", ".......X", ".......O", "........"}),
-                           CELL_BLACK);
+    positions.emplace_back(
+        Picture({".OX....X", ".......X", ".......X", ".......X", ".......X", ".......X", ".......O", "........"}),
+        CELL_BLACK);
 
     for (std::size_t i = 0; i < positions.size(); ++i) {
         const auto& [board, colour] = positions[i];

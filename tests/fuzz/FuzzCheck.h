@@ -7,13 +7,13 @@
 
 #include "model/Board.h"
 
-#define FUZZ_CHECK(cond)                                                                          \
-    do {                                                                                          \
-        if (!(cond)) {                                                                            \
-            std::fprintf(stderr, "%s:%d: invariant failed: %s\n", __FILE__, __LINE__, #cond);    \
-            std::fflush(stderr);                                                                  \
-            __builtin_trap();                                                                     \
-        }                                                                                         \
+#define FUZZ_CHECK(cond)                                                                                               \
+    do {                                                                                                               \
+        if (!(cond)) {                                                                                                 \
+            std::fprintf(stderr, "%s:%d: invariant failed: %s\n", __FILE__, __LINE__, #cond);                          \
+            std::fflush(stderr);                                                                                       \
+            __builtin_trap();                                                                                          \
+        }                                                                                                              \
     } while (0)
 
 namespace fuzz {

@@ -35,11 +35,11 @@ struct Key {
 };
 
 const Key kKeys[] = {
-    {"Players", "White"},          {"Players", "Black"},        {"Players", "WhiteLevel"},
-    {"Players", "BlackLevel"},     {"Players", "Inverse"},      {"Network", "Port"},
-    {"Network", "Address"},        {"Appearance", "ColorsGDI"}, {"Appearance", "ColorsGL"},
-    {"Appearance", "ShowMoves"},   {"Appearance", "AccuracyGDI"}, {"Appearance", "AccuracyGL"},
-    {"Appearance", "SpeedGDI"},    {"Appearance", "SpeedGL"},   {"Appearance", "WindowSteps"},
+    {"Players", "White"},           {"Players", "Black"},          {"Players", "WhiteLevel"},
+    {"Players", "BlackLevel"},      {"Players", "Inverse"},        {"Network", "Port"},
+    {"Network", "Address"},         {"Appearance", "ColorsGDI"},   {"Appearance", "ColorsGL"},
+    {"Appearance", "ShowMoves"},    {"Appearance", "AccuracyGDI"}, {"Appearance", "AccuracyGL"},
+    {"Appearance", "SpeedGDI"},     {"Appearance", "SpeedGL"},     {"Appearance", "WindowSteps"},
     {"Appearance", "ShowLastMove"}, {"Appearance", "GLMode"},
 };
 constexpr std::size_t kKeyCount = sizeof kKeys / sizeof kKeys[0];
@@ -69,9 +69,7 @@ void StoreValues(const std::uint8_t* data, std::size_t size)
         const QByteArray bytes(reinterpret_cast<const char*>(data + at), qsizetype(length));
         at += length;
         switch (form) {
-        case 0:
-            Profile::SetStoredValue(Path(key), QString::fromUtf8(bytes));
-            break;
+        case 0: Profile::SetStoredValue(Path(key), QString::fromUtf8(bytes)); break;
         case 1: {
             std::uint32_t n = 0;
             for (std::size_t i = 0; i < 4 && i < length; ++i)
@@ -80,15 +78,9 @@ void StoreValues(const std::uint8_t* data, std::size_t size)
             Profile::SetStoredValue(Path(key), length % 2 ? QString::number(std::int32_t(n)) : QString::number(n));
             break;
         }
-        case 2:
-            Profile::SetStoredValue(Path(key), bytes);
-            break;
-        case 3:
-            Profile::SetStoredValue(Path(key), QString::fromUtf8(bytes).split(','));
-            break;
-        default:
-            Profile::SetStoredValue(Path(key), QVariant());
-            break;
+        case 2: Profile::SetStoredValue(Path(key), bytes); break;
+        case 3: Profile::SetStoredValue(Path(key), QString::fromUtf8(bytes).split(',')); break;
+        default: Profile::SetStoredValue(Path(key), QVariant()); break;
         }
     }
 }

@@ -118,8 +118,8 @@ public:
 
     void Configure(int netSlot, int port)
     {
-        m_playersSettings.SetValues(netSlot == 0 ? KIND_NETWORK : KIND_HUMAN,
-                                    netSlot == 1 ? KIND_NETWORK : KIND_HUMAN, 0, 0, 0);
+        m_playersSettings.SetValues(netSlot == 0 ? KIND_NETWORK : KIND_HUMAN, netSlot == 1 ? KIND_NETWORK : KIND_HUMAN,
+                                    0, 0, 0);
         m_networkSettings.SetValues(QStringLiteral("127.0.0.1"), port, ROLE_CLIENT);
     }
 

@@ -54,7 +54,8 @@ TEST(LayoutFile, ForeignAndShortData)
 TEST(LayoutFile, OnlyDiscsAreReadAsStored)
 {
     // A1..A8 carry the values a foreign file might hold; B1 and B2 the two discs.
-    const std::int8_t stored[] = {CELL_AVAILABLE, CELL_BLACK_TURNING, CELL_WHITE_TURNING, CELL_BORDER, 9, -1, 127, -128};
+    const std::int8_t stored[] = {
+        CELL_AVAILABLE, CELL_BLACK_TURNING, CELL_WHITE_TURNING, CELL_BORDER, 9, -1, 127, -128};
     auto bytes = LayoutFile::Encode(CBoard(), 0);
     for (int i = 0; i < 8; ++i)
         bytes[5 + i] = static_cast<std::uint8_t>(stored[i]);

@@ -26,8 +26,8 @@ TEST(TranscriptTest, MovesFromTheStartReadAndWrite)
     ASSERT_TRUE(CTranscript::Parse("f5d6c3d3c4", game).Ok());
     EXPECT_EQ(game.moves, moves);
     EXPECT_EQ(game.colour, CELL_WHITE);
-    EXPECT_TRUE(game.board == Picture({"........", "........", "..XO....", "..XXX...",
-                                       "...OXX..", "...O....", "........", "........"}));
+    EXPECT_TRUE(game.board == Picture({"........", "........", "..XO....", "..XXX...", "...OXX..", "...O....",
+                                       "........", "........"}));
 }
 
 TEST(TranscriptTest, RandomGamesRoundTripWithTheirPasses)
@@ -161,13 +161,13 @@ TEST(TranscriptTest, MalformedTextsAreRefusedAndChangeNothing)
 TEST(TranscriptTest, SideToMovePassesOnlyWhenTheOtherCanMove)
 {
     // White has no move here; Black has.
-    const CBoard oneSided = Picture({"XO......", "........", "........", "........",
-                                     "........", "........", "........", "........"});
+    const CBoard oneSided =
+        Picture({"XO......", "........", "........", "........", "........", "........", "........", "........"});
     EXPECT_EQ(CTranscript::SideToMove(oneSided, CELL_WHITE), CELL_BLACK);
     EXPECT_EQ(CTranscript::SideToMove(oneSided, CELL_BLACK), CELL_BLACK);
     // Neither can move: the side that was due stays.
-    const CBoard over = Picture({"XX......", "........", "........", "........",
-                                 "........", "........", "........", "........"});
+    const CBoard over =
+        Picture({"XX......", "........", "........", "........", "........", "........", "........", "........"});
     EXPECT_EQ(CTranscript::SideToMove(over, CELL_WHITE), CELL_WHITE);
 }
 

@@ -85,8 +85,8 @@ TEST(NetMessage, HeaderOfEveryKind)
 
 TEST(NetMessage, PositionOfSyncAndWithdrawal)
 {
-    const CBoard board = Picture({"X.......", ".O......", "...5....", "........", "........", "........",
-                                  "........", ".......O"});
+    const CBoard board =
+        Picture({"X.......", ".O......", "...5....", "........", "........", "........", "........", ".......O"});
     for (const std::int32_t kind : {MSG_SYNC, MSG_WITHDRAW}) {
         CNetMessage msg(kind);
         msg.m_move = CCoordinates(1, 0);

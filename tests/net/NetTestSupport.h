@@ -121,7 +121,10 @@ inline std::vector<Message> Split(const QByteArray& bytes)
     std::vector<Message> out;
     auto u8 = [&](int i) { return int(quint8(bytes[i])); };
     auto s16 = [&](int i) { return int(std::int16_t(u8(i) | u8(i + 1) << 8)); };
-    auto s32 = [&](int i) { return std::int32_t(quint32(u8(i)) | quint32(u8(i + 1)) << 8 | quint32(u8(i + 2)) << 16 | quint32(u8(i + 3)) << 24); };
+    auto s32 = [&](int i) {
+        return std::int32_t(quint32(u8(i)) | quint32(u8(i + 1)) << 8 | quint32(u8(i + 2)) << 16 |
+                            quint32(u8(i + 3)) << 24);
+    };
     int at = 0;
     while (at + 7 <= bytes.size()) {
         Message m;
@@ -249,8 +252,8 @@ inline int FreePort()
         sockaddr_un name{};
         name.sun_family = AF_UNIX;
         const int n = std::snprintf(name.sun_path + 1, sizeof name.sun_path - 1, "tessaro-test-port-%d", port);
-        if (claim < 0 ||
-            ::bind(claim, reinterpret_cast<const sockaddr*>(&name), socklen_t(offsetof(sockaddr_un, sun_path) + 1 + n)) != 0) {
+        if (claim < 0 || ::bind(claim, reinterpret_cast<const sockaddr*>(&name),
+                                socklen_t(offsetof(sockaddr_un, sun_path) + 1 + n)) != 0) {
             why = QString::fromLocal8Bit(std::strerror(errno)) + " (claim of " + QString::number(port) + ")";
             if (claim >= 0)
                 ::close(claim);
@@ -304,12 +307,16 @@ public:
         clock.start();
         this->timeoutMs = timeoutMs;
     }
-    CSteps& When(std::function<bool()> ready, std::function<void()> act = [] {})
+    CSteps& When(
+        std::function<bool()> ready, std::function<void()> act = [] {})
     {
         steps.emplace_back(std::move(ready), std::move(act));
         return *this;
     }
-    CSteps& Then(std::function<void()> act) { return When([] { return true; }, std::move(act)); }
+    CSteps& Then(std::function<void()> act)
+    {
+        return When([] { return true; }, std::move(act));
+    }
     bool Done() const { return steps.empty() && !stuck; }
     size_t Left() const { return steps.size(); }
 

@@ -113,8 +113,9 @@ struct NetGame : ::testing::Test {
     // The peer joins once the server waits, and the synchronisation has arrived.
     void JoinWhenWaiting(CSteps& steps)
     {
-        steps.When([this] { return Logged(kWaiting); }, [this] { peer.Connect(Port()); })
-            .When([this] { return peer.Count() >= 1; });
+        steps.When([this] { return Logged(kWaiting); }, [this] { peer.Connect(Port()); }).When([this] {
+            return peer.Count() >= 1;
+        });
     }
     // The peer asks whether we wait for its move, again after every no, and sends the move
     // after a yes; as the program does.
@@ -125,33 +126,34 @@ struct NetGame : ::testing::Test {
     void PeerMoves(CSteps& steps, std::function<QByteArray()> move)
     {
         auto asking = std::make_shared<size_t>(0);
-        steps.When([this] { return IsWaiting(); })
-            .When([this, move, asking] {
-                if (*asking == 0 || peer.Count() > *asking) {
-                    if (*asking != 0 && peer.Kind(*asking) == Ready) {
-                        peer.Send(move());
-                        return true;
-                    }
-                    *asking = peer.Count();
-                    peer.Send(Header(ReadyQuery));
+        steps.When([this] { return IsWaiting(); }).When([this, move, asking] {
+            if (*asking == 0 || peer.Count() > *asking) {
+                if (*asking != 0 && peer.Kind(*asking) == Ready) {
+                    peer.Send(move());
+                    return true;
                 }
-                return false;
-            });
+                *asking = peer.Count();
+                peer.Send(Header(ReadyQuery));
+            }
+            return false;
+        });
     }
     // The peer, waiting for our side, says yes to our question and takes our report.
     void TakeReport(CSteps& steps, std::int32_t kind = Move)
     {
-        steps.When([this] { return peer.Count() > 0 && peer.Messages().back().kind == ReadyQuery; },
-                   [this] { peer.Send(Header(Ready)); })
+        steps
+            .When([this] { return peer.Count() > 0 && peer.Messages().back().kind == ReadyQuery; },
+                  [this] { peer.Send(Header(Ready)); })
             .When([this, kind] { return peer.Messages().back().kind == kind; });
     }
     // The peer asks once, expects the answer, then acts.
     void Ask(CSteps& steps, std::int32_t answer, std::function<void()> then)
     {
-        steps.Then([this] {
-                 asked = peer.Count();
-                 peer.Send(Header(ReadyQuery));
-             })
+        steps
+            .Then([this] {
+                asked = peer.Count();
+                peer.Send(Header(ReadyQuery));
+            })
             .When([this] { return peer.Count() > asked; },
                   [this, answer, then] {
                       EXPECT_EQ(peer.Kind(asked), answer);
@@ -249,11 +251,11 @@ TEST_F(NetGame, ServerHandsOverItsPositionThenTurnsGoBothWays)
     c.PlayGame(StartNew);
 
     EXPECT_TRUE(steps.Done()) << steps.Left();
-    EXPECT_EQ(Lines(), QStringList({kWaiting, kConnected, kStarted, "Black is thinking...", "1. Black at D3.",
-                                    "White is thinking...", "2. White at C3.", "Black is thinking...",
-                                    "3. Black at B3.", "White is thinking...",
-                                    QString::fromStdString("4. White at " + Name(reply) + "."),
-                                    "Black is thinking...", kInterrupted}));
+    EXPECT_EQ(Lines(),
+              QStringList({kWaiting, kConnected, kStarted, "Black is thinking...", "1. Black at D3.",
+                           "White is thinking...", "2. White at C3.", "Black is thinking...", "3. Black at B3.",
+                           "White is thinking...", QString::fromStdString("4. White at " + Name(reply) + "."),
+                           "Black is thinking...", kInterrupted}));
     std::vector<std::int32_t> kinds;
     for (const auto& m : peer.Messages())
         kinds.push_back(m.kind);
@@ -269,8 +271,7 @@ TEST_F(NetGame, FirstTurnSendsNothingAndQuestionsAreAnsweredByState)
     JoinWhenWaiting(steps);
     // While we wait for the peer's first move the answer is yes; two questions in one write
     // are both answered.
-    steps.When([this] { return IsWaiting(); },
-               [this] { peer.Send(Header(ReadyQuery, 1, 1, 1) + Header(ReadyQuery)); })
+    steps.When([this] { return IsWaiting(); }, [this] { peer.Send(Header(ReadyQuery, 1, 1, 1) + Header(ReadyQuery)); })
         .When([this] { return peer.Count() == 3; },
               [this] {
                   EXPECT_EQ(peer.Kind(1), Ready);
@@ -292,7 +293,8 @@ TEST_F(NetGame, FirstTurnSendsNothingAndQuestionsAreAnsweredByState)
               });
     c.PlayGame(StartNew);
     EXPECT_TRUE(steps.Done()) << steps.Left();
-    EXPECT_EQ(Lines().mid(2, 4), QStringList({kStarted, "Black is thinking...", "1. Black at F5.", "White is thinking..."}));
+    EXPECT_EQ(Lines().mid(2, 4),
+              QStringList({kStarted, "Black is thinking...", "1. Black at F5.", "White is thinking..."}));
 }
 
 TEST_F(NetGame, ClientTakesOverTheServersGame)
@@ -300,11 +302,12 @@ TEST_F(NetGame, ClientTakesOverTheServersGame)
     const int port = peer.Listen();
     Join(1, port);
     // White to move in a game the server started from an edited position (8 discs: count 4).
-    const CBoard served = Picture({"........", "........", "..XXX...", "...XO...", "...XX...", "....X...",
-                                   "........", "........"});
+    const CBoard served =
+        Picture({"........", "........", "..XXX...", "...XO...", "...XX...", "....X...", "........", "........"});
     CSteps steps(c, Unstick());
-    steps.When([this] { return peer.IsConnected() && Logged(kConnected); },
-               [&] { peer.Send(WithPosition(Sync, 1, 4, served, 0)); })
+    steps
+        .When([this] { return peer.IsConnected() && Logged(kConnected); },
+              [&] { peer.Send(WithPosition(Sync, 1, 4, served, 0)); })
         // The side to move is the network player's slot before the synchronisation has been
         // read, so waiting for our player's turn alone can come too early: wait for the position.
         .When([&] { return IsWaiting() && wnd.Board() == served && c.m_nMoveCount == 4; },
@@ -329,8 +332,9 @@ TEST_F(NetGame, ClientSwapsWhenBothNetworkPlayersSitInOneSlot)
     const int port = peer.Listen();
     Join(0, port); // our network player on Black, as the server's
     CSteps steps(c, Unstick());
-    steps.When([this] { return peer.IsConnected() && Logged(kConnected); },
-               [&] { peer.Send(WithPosition(Sync, 0, 0, CBoard(), 0)); })
+    steps
+        .When([this] { return peer.IsConnected() && Logged(kConnected); },
+              [&] { peer.Send(WithPosition(Sync, 0, 0, CBoard(), 0)); })
         .When([this] { return c.AcceptsClick(); },
               [&] {
                   // The server's human plays White there, so our human now plays Black.
@@ -374,9 +378,18 @@ TEST_F(NetGame, ClientSetupFailures)
         {"a pass first", Header(Pass), false, {kConnected, kTransmission, kFailed, kInterrupted}},
         {"a readiness question first", Header(ReadyQuery), false, {kConnected, kTransmission, kFailed, kInterrupted}},
         {"a kind outside the table", Header(12), false, {kConnected, kTransmission, kFailed, kInterrupted}},
-        {"side to move 2", WithPosition(Sync, 2, 0, initial), false, {kConnected, kTransmission, kFailed, kInterrupted}},
-        {"move count 61", WithPosition(Sync, 0, 61, initial), false, {kConnected, kTransmission, kFailed, kInterrupted}},
-        {"a turning disc", WithPosition(Sync, 0, 0, turning), false, {kConnected, kTransmission, kFailed, kInterrupted}},
+        {"side to move 2",
+         WithPosition(Sync, 2, 0, initial),
+         false,
+         {kConnected, kTransmission, kFailed, kInterrupted}},
+        {"move count 61",
+         WithPosition(Sync, 0, 61, initial),
+         false,
+         {kConnected, kTransmission, kFailed, kInterrupted}},
+        {"a turning disc",
+         WithPosition(Sync, 0, 0, turning),
+         false,
+         {kConnected, kTransmission, kFailed, kInterrupted}},
         {"silence, then the close", QByteArray(), true, {kConnected, kBroken, kFailed, kInterrupted}},
         {"a synchronisation cut short by the close", cutSync, true, {kConnected, kBroken, kFailed, kInterrupted}},
     };
@@ -495,13 +508,14 @@ TEST_F(NetGame, StopPlayingEndsEveryWait)
         Serve(1);
         CSteps steps(c, Unstick());
         JoinWhenWaiting(steps);
-        steps.Then([this] {
-                 QObject::connect(peer.socket.get(), &QIODevice::readyRead, [this] {
-                     const auto m = peer.Messages();
-                     if (!m.empty() && m.back().kind == ReadyQuery)
-                         peer.Send(Header(NotReady));
-                 });
-             })
+        steps
+            .Then([this] {
+                QObject::connect(peer.socket.get(), &QIODevice::readyRead, [this] {
+                    const auto m = peer.Messages();
+                    if (!m.empty() && m.back().kind == ReadyQuery)
+                        peer.Send(Header(NotReady));
+                });
+            })
             .When([this] { return c.AcceptsClick(); }, [this] { Click("D3"); });
         steps.When([this] { return peer.Count() > 6; }, [this] { c.StopPlaying(); });
         c.PlayGame(StartNew);
@@ -609,7 +623,8 @@ TEST_F(NetGame, GarbageFlood)
                });
     c.PlayGame(StartNew);
     EXPECT_TRUE(steps.Done()) << steps.Left();
-    EXPECT_EQ(Lines(), QStringList({kWaiting, kConnected, kStarted, "Black is thinking...", kTransmission, kInterrupted}));
+    EXPECT_EQ(Lines(),
+              QStringList({kWaiting, kConnected, kStarted, "Black is thinking...", kTransmission, kInterrupted}));
     // Our side has closed the connection: the peer sees it.
     QElapsedTimer clock;
     clock.start();
@@ -633,26 +648,34 @@ TEST_F(NetGame, ThePeerEndsTheGame)
     };
     const Case cases[] = {
         {"a final move that leaves Black no disc",
-         Picture({"O.......", "........", "........", "..OX....", "........", "........", "........", ".......O"}), 1,
-         false, Header(wire::GameOver, 5, 4),
+         Picture({"O.......", "........", "........", "..OX....", "........", "........", "........", ".......O"}),
+         1,
+         false,
+         Header(wire::GameOver, 5, 4),
          {"White is thinking...", "1. White at E4.", "The end of the game. White won ( Black: 0, White: 5)."},
          {Sync}},
         // Both colours keep discs: the 60th move is the end.
         {"a final move that is the 60th",
-         Picture({"XXXXXXXX", "XXXXXXXX", "XXXXXXXX", "XXXXXXXX", "XXXXXXXX", "XXXXXXXX", "XXXXXXXX", "OXXXXXX."}), 1,
-         false, Header(wire::GameOver, 8, 8),
+         Picture({"XXXXXXXX", "XXXXXXXX", "XXXXXXXX", "XXXXXXXX", "XXXXXXXX", "XXXXXXXX", "XXXXXXXX", "OXXXXXX."}),
+         1,
+         false,
+         Header(wire::GameOver, 8, 8),
          {"White is thinking...", "60. White at H8.", "The end of the game. Black won ( Black: 56, White: 8)."},
          {Sync}},
         // White has no disc, so it passes and the game is over there: (0,0) says so.
         {"a pass that ends the game",
-         Picture({"XX......", "XX......", "X.......", "........", "........", "........", "........", "........"}), 1,
-         false, Header(wire::GameOver, 0, 0),
+         Picture({"XX......", "XX......", "X.......", "........", "........", "........", "........", "........"}),
+         1,
+         false,
+         Header(wire::GameOver, 0, 0),
          {"White is thinking...", "White: no move available - pass.",
           "The end of the game. Black won ( Black: 5, White: 0)."},
          {Sync}},
         {"no one can move",
-         Picture({"X......O", "........", "........", "........", "........", "........", "........", "O......X"}), 0,
-         true, Header(wire::NoOneCanMove),
+         Picture({"X......O", "........", "........", "........", "........", "........", "........", "O......X"}),
+         0,
+         true,
+         Header(wire::NoOneCanMove),
          {"Black is thinking...", "Black: no move available - pass.", "White is thinking...",
           "White: no move available - pass.", "No one can move.", "The game ended in a draw."},
          {Sync, ReadyQuery, Pass}},
@@ -666,8 +689,9 @@ TEST_F(NetGame, ThePeerEndsTheGame)
         CSteps steps(c, Unstick());
         steps.When([this] { return Logged(kWaiting); }, [&] { other.Connect(Port()); });
         if (k.humanPasses)
-            steps.When([&] { return other.Count() == 2; }, [&] { other.Send(Header(Ready)); })
-                .When([&] { return other.Count() == 3; });
+            steps.When([&] { return other.Count() == 2; }, [&] { other.Send(Header(Ready)); }).When([&] {
+                return other.Count() == 3;
+            });
         steps.When([&] { return IsWaiting() && other.Count() >= 1; },
                    [&] {
                        other.Send(k.notice);
@@ -724,17 +748,19 @@ TEST_F(NetGame, LateAnswersAreIgnoredWhileWaitingForTheTurn)
     JoinWhenWaiting(steps);
     steps.When([this] { return c.AcceptsClick(); }, [this] { Click("D3"); });
     TakeReport(steps);
-    steps.When([this] { return IsWaiting(); },
-               [this] {
-                   // Answers to no question of ours, then the peer's real turn.
-                   peer.Send(Header(Ready, 3, 3) + Header(NotReady, 3, 3));
-               })
+    steps
+        .When([this] { return IsWaiting(); },
+              [this] {
+                  // Answers to no question of ours, then the peer's real turn.
+                  peer.Send(Header(Ready, 3, 3) + Header(NotReady, 3, 3));
+              })
         .When([] { return true; }, [] { QTest::qWait(30); });
     PeerMoves(steps, Header(Move, 5, 3, 1)); // E3
     steps.When([this] { return c.AcceptsClick(); }, [this] { c.StopPlaying(); });
     c.PlayGame(StartNew);
     EXPECT_TRUE(steps.Done()) << steps.Left();
-    EXPECT_EQ(Lines().mid(5), QStringList({"White is thinking...", "2. White at E3.", "Black is thinking...", kInterrupted}));
+    EXPECT_EQ(Lines().mid(5),
+              QStringList({"White is thinking...", "2. White at E3.", "Black is thinking...", kInterrupted}));
 }
 
 // The peer withdraws while we wait for it, and later after our human's refused click: each
@@ -780,12 +806,11 @@ TEST_F(NetGame, ThePeerWithdraws)
                });
     c.PlayGame(StartNew);
     EXPECT_TRUE(steps.Done()) << steps.Left();
-    EXPECT_EQ(Lines().mid(2),
-              QStringList({kStarted, "Black is thinking...", "1. Black at D3.", "White is thinking...",
-                           "Black has withdrawn the move.", "Black is thinking...", "1. Black at D3.",
-                           "White is thinking...", "2. White at C3.", "Black is thinking...",
-                           "White has withdrawn the move.", "White is thinking...", "2. White at E3.",
-                           "Black is thinking...", kInterrupted}));
+    EXPECT_EQ(Lines().mid(2), QStringList({kStarted, "Black is thinking...", "1. Black at D3.", "White is thinking...",
+                                           "Black has withdrawn the move.", "Black is thinking...", "1. Black at D3.",
+                                           "White is thinking...", "2. White at C3.", "Black is thinking...",
+                                           "White has withdrawn the move.", "White is thinking...", "2. White at E3.",
+                                           "Black is thinking...", kInterrupted}));
 }
 
 // Our Undo Move, while our network player waits for the peer's turn and while our human is to
@@ -916,13 +941,11 @@ TEST_F(NetGame, AskingAgainAfterNotReadyWaitsInTheEventLoop)
     JoinWhenWaiting(steps);
     steps
         .Then([this] {
-            AnswerOurQuestions(peer, [](int n) {
-                return n <= kBusy ? Header(NotReady) + Header(ReadyQuery) : Header(Ready);
-            });
+            AnswerOurQuestions(
+                peer, [](int n) { return n <= kBusy ? Header(NotReady) + Header(ReadyQuery) : Header(Ready); });
         })
         .When([this] { return c.AcceptsClick(); }, [this] { Click("D3"); })
-        .When([this] { return peer.Count() > 0 && peer.Messages().back().kind == Move; },
-              [this] { c.StopPlaying(); });
+        .When([this] { return peer.Count() > 0 && peer.Messages().back().kind == Move; }, [this] { c.StopPlaying(); });
     c.PlayGame(StartNew);
     EXPECT_TRUE(steps.Done()) << steps.Left();
 
@@ -954,7 +977,9 @@ TEST_F(NetGame, ThePauseBeforeAskingAgainEndsAtOnce)
     const Case cases[] = {
         {"Stop Playing", Stop, {}, {kInterrupted}},
         {"the peer's close", Close, kBroken, {kBroken, kInterrupted}},
-        {"the peer's withdrawal", Withdrawal, "Black has withdrawn the move.",
+        {"the peer's withdrawal",
+         Withdrawal,
+         "Black has withdrawn the move.",
          {"Black has withdrawn the move.", "Black is thinking...", kInterrupted}},
     };
     CWatchedLog watched;

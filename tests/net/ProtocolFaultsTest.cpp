@@ -74,8 +74,8 @@ struct Row {
 };
 
 const char* const kRoleNames[] = {"Server", "Client"};
-const char* const kStepNames[] = {"Connect",    "Sync",       "Answer", "Ask", "Move", "Withdraw", "AskBusy",
-                                  "AnswerUndo", "AnswerPass", "Pass",   "End", "EndNone"};
+const char* const kStepNames[] = {"Connect", "Sync",       "Answer",     "Ask",  "Move", "Withdraw",
+                                  "AskBusy", "AnswerUndo", "AnswerPass", "Pass", "End",  "EndNone"};
 const char* const kFaultNames[] = {"Close", "Cut", "Kind", "Square", "Position", "FalseEnd", "Silent", "Half"};
 
 std::string RowName(const Row& r)
@@ -237,13 +237,21 @@ Start StartFor(Step step)
 {
     switch (step) {
     case Pass: // White cannot move, Black can (C1)
-        return {Picture({"XO......", "........", "........", "........", "........", "........", "........", "........"}), 1};
+        return {
+            Picture({"XO......", "........", "........", "........", "........", "........", "........", "........"}),
+            1};
     case AnswerPass: // Black cannot move, White can
-        return {Picture({"OX......", "........", "........", "........", "........", "........", "........", "........"}), 0};
+        return {
+            Picture({"OX......", "........", "........", "........", "........", "........", "........", "........"}),
+            0};
     case End: // White's E4 takes Black's last disc
-        return {Picture({"O.......", "........", "........", "..OX....", "........", "........", "........", ".......O"}), 1};
+        return {
+            Picture({"O.......", "........", "........", "..OX....", "........", "........", "........", ".......O"}),
+            1};
     case EndNone: // no one can move
-        return {Picture({"X......O", "........", "........", "........", "........", "........", "........", "O......X"}), 0};
+        return {
+            Picture({"X......O", "........", "........", "........", "........", "........", "........", "O......X"}),
+            0};
     default: return {CBoard(), 0};
     }
 }
@@ -376,7 +384,8 @@ struct NetWindow : ::testing::Test {
             if (!reached)
                 steps.When(std::move(when), std::move(act));
         };
-        auto step = [&](Step s, std::function<bool()> when, std::function<void()> honest = [] {}) {
+        auto step = [&](
+                        Step s, std::function<bool()> when, std::function<void()> honest = [] {}) {
             if (reached)
                 return;
             if (s != r.step) {
@@ -407,7 +416,8 @@ struct NetWindow : ::testing::Test {
         if (r.role == Server)
             step(Sync, [this, &peer] { return Logged(kStarted) && Arrived(peer, wire::Sync); });
         else
-            step(Sync, [] { return true; }, send(Honest(Sync, Client, start)));
+            step(
+                Sync, [] { return true; }, send(Honest(Sync, Client, start)));
 
         switch (r.step) {
         case Pass:
@@ -422,16 +432,21 @@ struct NetWindow : ::testing::Test {
             break;
         default: // from the start of a game
             then(humanWaits, [this] { Click(4, 3); });
-            step(Answer, [this, &peer] { return Arrived(peer, ReadyQuery); }, send(Header(Ready)));
-            step(Ask, [this, &peer] { return Arrived(peer, wire::Move); }, send(Header(ReadyQuery)));
+            step(
+                Answer, [this, &peer] { return Arrived(peer, ReadyQuery); }, send(Header(Ready)));
+            step(
+                Ask, [this, &peer] { return Arrived(peer, wire::Move); }, send(Header(ReadyQuery)));
             if (r.step == Withdraw)
                 step(Withdraw, [this, &peer] { return Arrived(peer, Ready); });
-            step(Move, [this, &peer] { return Arrived(peer, Ready); }, send(Honest(Move, r.role, start)));
-            step(AskBusy, [this, humanWaits] { return humanWaits() && Logged("2. White at C3."); },
-                 send(Header(ReadyQuery)));
+            step(
+                Move, [this, &peer] { return Arrived(peer, Ready); }, send(Honest(Move, r.role, start)));
+            step(
+                AskBusy, [this, humanWaits] { return humanWaits() && Logged("2. White at C3."); },
+                send(Header(ReadyQuery)));
             then([this, &peer] { return Arrived(peer, NotReady); },
                  [this] { Later([this] { dlg->OnCommand(ID_UNDO_MOVE); }); });
-            step(AnswerUndo, [this, &peer] { return Arrived(peer, ReadyQuery); }, send(Header(Ready)));
+            step(
+                AnswerUndo, [this, &peer] { return Arrived(peer, ReadyQuery); }, send(Header(Ready)));
             break;
         }
         ASSERT_TRUE(reached) << "the script never comes to its step";
@@ -453,8 +468,8 @@ struct NetWindow : ::testing::Test {
         EXPECT_EQ(after.last(), kInterrupted);
         // A client's set-up that fails says so.
         EXPECT_EQ(after.contains(kFailed), r.role == Client && r.step <= Sync) << after.join(" | ").toStdString();
-        const QStringList allowed = {kConnected, kStarted, "Black is thinking...", "White is thinking...",
-                                     expected,   kFailed,  kInterrupted};
+        const QStringList allowed = {kConnected, kStarted,    "Black is thinking...", "White is thinking...", expected,
+                                     kFailed,    kInterrupted};
         for (const QString& line : after)
             EXPECT_TRUE(allowed.contains(line)) << line.toStdString();
         EXPECT_TRUE(Board() == before) << "the fault changed the board";
@@ -505,8 +520,14 @@ struct NetWindow : ::testing::Test {
                   [this] { dlg->OnCommand(ID_STOP_PLAYING); });
         dlg->OnCommand(ID_NEW_GAME);
         EXPECT_TRUE(steps.Done()) << steps.Left() << " steps left";
-        QStringList expected = {kConnected,           kStarted,        "Black is thinking...", "1. Black at D3.",
-                                "White is thinking...", "2. White at C3.", "Black is thinking...", kInterrupted};
+        QStringList expected = {kConnected,
+                                kStarted,
+                                "Black is thinking...",
+                                "1. Black at D3.",
+                                "White is thinking...",
+                                "2. White at C3.",
+                                "Black is thinking...",
+                                kInterrupted};
         if (role == Server)
             expected.prepend(kWaiting);
         EXPECT_EQ(Lines(), expected);
@@ -572,16 +593,12 @@ void PrintTo(const SilentRow& r, std::ostream* os)
 std::vector<SilentRow> SilentRows()
 {
     const Row waits[] = {
-        {Client, Sync, Silent},       // the client waits for the position
-        {Server, Answer, Silent},     // our question before our move
-        {Client, Answer, Silent},
-        {Server, Move, Silent},       // we wait for its turn
-        {Client, Move, Silent},
-        {Server, Move, Half},         // the start of its move, then nothing
-        {Client, Move, Half},
-        {Server, AnswerUndo, Silent}, // our question before our withdrawal
-        {Client, AnswerUndo, Silent},
-        {Server, AnswerPass, Silent}, // our question before our pass
+        {Client, Sync, Silent},                                     // the client waits for the position
+        {Server, Answer, Silent},                                   // our question before our move
+        {Client, Answer, Silent},     {Server, Move, Silent},       // we wait for its turn
+        {Client, Move, Silent},       {Server, Move, Half},         // the start of its move, then nothing
+        {Client, Move, Half},         {Server, AnswerUndo, Silent}, // our question before our withdrawal
+        {Client, AnswerUndo, Silent}, {Server, AnswerPass, Silent}, // our question before our pass
         {Client, AnswerPass, Silent},
     };
     std::vector<SilentRow> out;

@@ -110,7 +110,7 @@ std::string Dump(const CCopy& a, const CCopy& b)
     return ("\n--- " + a.lines.join("\n") + "\n--- " + b.lines.join("\n")).toStdString();
 }
 
-template <class F> bool WaitUntil(F done, int ms = kGameMs)
+template<class F> bool WaitUntil(F done, int ms = kGameMs)
 {
     QElapsedTimer clock;
     clock.start();
@@ -123,7 +123,9 @@ struct TwoPrograms : ::testing::Test {
     // A copy of the test peer: role, port, Black and White kinds, and script options.
     CCopy& Peer(const char* role, int black, int white, QStringList extra = {})
     {
-        QStringList args = {"--role", role, "--port", QString::number(port), "--black", QString::number(black),
+        QStringList args = {"--role",  role,
+                            "--port",  QString::number(port),
+                            "--black", QString::number(black),
                             "--white", QString::number(white)};
         args << extra;
         copies.push_back(std::make_unique<CCopy>(TESSARO_NET_PEER, args));
@@ -154,7 +156,8 @@ struct TwoPrograms : ::testing::Test {
         EXPECT_EQ(a.Board(), b.Board());
         EXPECT_EQ(a.Board().size(), 64);
         const QString last = a.Log().isEmpty() ? QString() : a.Log().last();
-        EXPECT_TRUE(last.startsWith("The end of the game.") || last == "The game ended in a draw.") << last.toStdString();
+        EXPECT_TRUE(last.startsWith("The end of the game.") || last == "The game ended in a draw.")
+            << last.toStdString();
         EXPECT_FALSE(a.Log().contains("The game has been interrupted."));
     }
 
@@ -191,8 +194,8 @@ TEST_F(TwoPrograms, HumansPlayAWholeGame)
 // so the client swaps its players.
 TEST_F(TwoPrograms, APassAndTheSwap)
 {
-    const CBoard board = Picture({"OX......", "OX......", "OX......", "........", "........", "........",
-                                  "........", "........"});
+    const CBoard board =
+        Picture({"OX......", "OX......", "OX......", "........", "........", "........", "........", "........"});
     CCopy& server = Peer("server", 1, 2, {"--layout", Layout(board, 0)});
     ASSERT_TRUE(WaitUntil([&] { return server.Has("LOG Waiting for the connection..."); }, 20000));
     CCopy& client = Peer("client", 1, 2);
@@ -241,9 +244,9 @@ TEST_F(TwoPrograms, ASecondClientIsRefused)
     ASSERT_TRUE(WaitUntil([&] { return server.Has("HOLD"); }));
     CCopy& second = Peer("client", 2, 1);
     ASSERT_TRUE(WaitUntil([&] { return second.Ended(); }));
-    EXPECT_EQ(second.Log(), QStringList({"Connected.", "Too many connections. Try to change the port number.",
-                                         "Connection creation or synchronization failed.",
-                                         "The game has been interrupted."}));
+    EXPECT_EQ(second.Log(),
+              QStringList({"Connected.", "Too many connections. Try to change the port number.",
+                           "Connection creation or synchronization failed.", "The game has been interrupted."}));
     Touch(go);
     ASSERT_TRUE(WaitUntil([&] { return server.Ended() && first.Ended(); }));
     ExpectTheSameGame(server, first);
@@ -255,7 +258,8 @@ TEST_F(TwoPrograms, APortInUse)
     ASSERT_TRUE(taken.listen(QHostAddress::AnyIPv4, quint16(port)));
     CCopy& server = Peer("server", 0, 2);
     ASSERT_TRUE(WaitUntil([&] { return server.Ended(); }, 20000));
-    EXPECT_EQ(server.Log(), QStringList({"Connection creation or synchronization failed.", "The game has been interrupted."}));
+    EXPECT_EQ(server.Log(),
+              QStringList({"Connection creation or synchronization failed.", "The game has been interrupted."}));
 }
 
 TEST_F(TwoPrograms, TheClientStartsFirst)

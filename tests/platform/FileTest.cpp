@@ -166,8 +166,12 @@ TEST(File, TheNextSaveRemovesWhatAKilledSaveLeftOfThatFile)
         EXPECT_TRUE(QRegularExpression("^game\\.lts\\.[A-Za-z]{6}$").match(name).hasMatch()) << name.toStdString();
 
     stale << "game.lts.QwErTy";
-    const QStringList kept = {"game.lts.AsDfGh" /* young: a save in progress */, "other.lts.ZxCvBn", "game.lts.QwErTy1",
-                              "game.lts.bak", "game.lts~", "agame.lts.PoIuYt"};
+    const QStringList kept = {"game.lts.AsDfGh" /* young: a save in progress */,
+                              "other.lts.ZxCvBn",
+                              "game.lts.QwErTy1",
+                              "game.lts.bak",
+                              "game.lts~",
+                              "agame.lts.PoIuYt"};
     for (const QString& name : stale + kept) {
         if (!QFile::exists(dir.filePath(name))) {
             ASSERT_TRUE(WriteAll(dir.filePath(name), "x"));
@@ -207,10 +211,14 @@ TEST(File, ReadAllTakesRegularFilesUpToTheirCapAndNothingElse)
         qint64 size; // of the regular file written first, -1 for none
         CFileException::Cause cause;
     } cases[] = {
-        {"empty", 0, CFileException::none},          {"below", cap - 1, CFileException::none},
-        {"at the cap", cap, CFileException::none},   {"one more", cap + 1, CFileException::tooLarge},
-        {"huge", -1, CFileException::tooLarge},      {"pipe", -1, CFileException::notRegularFile},
-        {"zero", -1, CFileException::notRegularFile}, {"folder", -1, CFileException::notRegularFile},
+        {"empty", 0, CFileException::none},
+        {"below", cap - 1, CFileException::none},
+        {"at the cap", cap, CFileException::none},
+        {"one more", cap + 1, CFileException::tooLarge},
+        {"huge", -1, CFileException::tooLarge},
+        {"pipe", -1, CFileException::notRegularFile},
+        {"zero", -1, CFileException::notRegularFile},
+        {"folder", -1, CFileException::notRegularFile},
         {"missing", -1, CFileException::fileNotFound},
     };
     for (const auto& c : cases) {
@@ -243,7 +251,7 @@ TEST(File, NamesThatAreNoUtf8SurviveTheWayToOpen)
         {"gr\xc3\xbc\xc3\x9f \xe2\x82\xac \xf0\x9f\x82\xa1.lts", 0}, // two, three and four bytes
         {"\xff\xfe.lts", 2},
         {"latin1 \xe9t\xe9.lts", 2},
-        {"cut \xe2\x82", 2},            // a sequence cut short at the end
+        {"cut \xe2\x82", 2}, // a sequence cut short at the end
         {"overlong \xc0\xaf \xe0\x80\xaf", 5},
         {"surrogate \xed\xa0\x80", 3},  // a UTF-16 half encoded as UTF-8
         {"beyond \xf4\x90\x80\x80", 4}, // past U+10FFFF

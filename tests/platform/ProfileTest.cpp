@@ -144,10 +144,7 @@ TEST(Profile, FlushNeverLeavesACutShortOrLostFile)
              PutOldStore();
              chmod(QFile::encodeName(StoreFile()).constData(), 0200);
          }},
-        {"over a folder where the file should be",
-         [] {
-             QDir().mkpath(StoreFile());
-         }},
+        {"over a folder where the file should be", [] { QDir().mkpath(StoreFile()); }},
         {"over a pipe where the file should be",
          [] {
              QDir().mkpath(QFileInfo(StoreFile()).path());
@@ -186,8 +183,8 @@ TEST(Profile, FlushNeverLeavesACutShortOrLostFile)
                 if (after.isReadable())
                     child.Check(Bytes(StoreFile()) == old, "the old file changed");
             }
-            child.Check(StoreFolderFiles().size() <= 1, "files left beside the store: " +
-                                                            StoreFolderFiles().join(' ').toStdString());
+            child.Check(StoreFolderFiles().size() <= 1,
+                        "files left beside the store: " + StoreFolderFiles().join(' ').toStdString());
         };
         EXPECT_IN_CHILD(body);
     }
@@ -226,7 +223,7 @@ TEST(Profile, FlushWritesTheFileAtTheEndOfAChainOfLinks)
 {
     const struct {
         const char* name;
-        QStringList chain; // links from the store's path on, relative to the test home; the file last
+        QStringList chain;   // links from the store's path on, relative to the test home; the file last
         QStringList targets; // what each link holds (relative to its own folder, or absolute)
     } cases[] = {
         {"one link", {"elsewhere/real.conf"}, {"/elsewhere/real.conf"}},
@@ -306,9 +303,15 @@ TEST(Profile, TheNextFlushRemovesWhatAKilledFlushLeft)
             child.Check(ours.match(name).hasMatch(), "an unexpected leftover: " + name.toStdString());
 
         // The other stages a killed save can stop at: after the write, during the read-back.
-        stale << "Tessaro.conf.QwErTy-read" << "Tessaro.conf.AsDfGh.lock" << "Tessaro.conf.ZxCvBn.PoIuYt";
-        const QStringList kept = {"Tessaro.conf.LkJhGf" /* young: another copy saving */, "Tessaro.conf.QwErTy1",
-                                  "Tessaro.conf.bak", "Tessaro.conf~", "Other.conf.MnBvCx", "Tessaro.conf.QwErTy-old"};
+        stale << "Tessaro.conf.QwErTy-read"
+              << "Tessaro.conf.AsDfGh.lock"
+              << "Tessaro.conf.ZxCvBn.PoIuYt";
+        const QStringList kept = {"Tessaro.conf.LkJhGf" /* young: another copy saving */,
+                                  "Tessaro.conf.QwErTy1",
+                                  "Tessaro.conf.bak",
+                                  "Tessaro.conf~",
+                                  "Other.conf.MnBvCx",
+                                  "Tessaro.conf.QwErTy-old"};
         for (const QString& name : stale + kept) {
             const QString path = folder + "/" + name;
             if (!QFile::exists(path)) {

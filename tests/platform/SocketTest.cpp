@@ -32,7 +32,7 @@ protected:
     void OnAccept() override { notes << "accept"; }
 };
 
-template <class F> bool WaitUntil(F done, int ms = 5000)
+template<class F> bool WaitUntil(F done, int ms = 5000)
 {
     QElapsedTimer clock;
     clock.start();

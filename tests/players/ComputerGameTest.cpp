@@ -181,7 +181,8 @@ TEST_F(ComputerGameTest, StopPlayingWhileTheComputerThinks)
     EXPECT_FALSE(ticker.stuck);
     EXPECT_TRUE(stopped);
     EXPECT_FALSE(stillSearching) << "the search ends inside Stop Playing";
-    EXPECT_EQ(log.lines, (QStringList{"The game has been interrupted.", "White is thinking...", "The game has started."}));
+    EXPECT_EQ(log.lines,
+              (QStringList{"The game has been interrupted.", "White is thinking...", "The game has started."}));
     EXPECT_TRUE(wnd.Board() == WhiteThinksLong()) << "nothing is played";
     EXPECT_TRUE(wnd.History().Moves().empty());
     ExpectIdle();
@@ -222,9 +223,9 @@ TEST_F(ComputerGameTest, UndoWhileTheComputerThinksGivesTheHumanTheTurnBack)
     EXPECT_FALSE(stillSearching) << "the search ends inside Undo Move";
     EXPECT_EQ(humanTurns, 2);
     EXPECT_TRUE(humanMove.startsWith("19. Black at ")) << humanMove.toStdString();
-    EXPECT_EQ(log.lines, (QStringList{"The game has been interrupted.", "Black is thinking...",
-                                      "Black has withdrawn the move.", "White is thinking...", humanMove,
-                                      "Black is thinking...", "The game has started."}));
+    EXPECT_EQ(log.lines,
+              (QStringList{"The game has been interrupted.", "Black is thinking...", "Black has withdrawn the move.",
+                           "White is thinking...", humanMove, "Black is thinking...", "The game has started."}));
     CBoard unmarked = wnd.Board();
     unmarked.ClearMarks(false); // the human's marks stay after its aborted wait
     EXPECT_TRUE(unmarked == BlackToMoveEarly()) << "the human's move is taken back, nothing else played";
@@ -269,8 +270,8 @@ TEST_F(ComputerGameTest, ComputersFinishASetUpEndgame)
 {
     // Ten empty squares: the first level-9 searches use the full evaluation, the later ones
     // see the end and count discs.
-    const CBoard start = Picture({"XXXXXXXX", "XOOOXOO.", "XOXXXOOO", "XOOXOXX.",
-                                  "XOOOOO..", "XOOOOO..", "X.OOOO..", "XOOOOOO."});
+    const CBoard start =
+        Picture({"XXXXXXXX", "XOOOXOO.", "XOXXXOOO", "XOOXOXX.", "XOOOOO..", "XOOOOO..", "X.OOOO..", "XOOOOOO."});
     c.m_playersSettings.SetValues(KIND_COMPUTER, KIND_COMPUTER, 9, 9, 0);
     wnd.Board() = start;
     c.m_nWhoBegins = 0;

@@ -38,8 +38,7 @@ struct ComputerPlayerTest : ::testing::Test {
 // An early middle game that takes a level-9 search many seconds: long enough to interrupt.
 CBoard LongPosition()
 {
-    return Picture({"........", "........", "..XO....", "..XXO...",
-                    "..OXX...", "...O....", "........", "........"});
+    return Picture({"........", "........", "..XO....", "..XXO...", "..OXX...", "...O....", "........", "........"});
 }
 
 } // namespace
@@ -84,8 +83,8 @@ TEST_F(ComputerPlayerTest, SearchedMoveIsPlayedThroughTheBoardWindow)
 
 TEST_F(ComputerPlayerTest, OnlyCentreMovesIsAPass)
 {
-    const CBoard b = Picture({"........", "........", "........", "........",
-                              "...O....", "...X....", "........", "........"});
+    const CBoard b =
+        Picture({"........", "........", "........", "........", "...O....", "...X....", "........", "........"});
     StartFrom(b, CELL_BLACK);
     CComputerPlayer player(CELL_BLACK, &wnd, 3);
     EXPECT_FALSE(player.MakeMove());
@@ -149,8 +148,8 @@ TEST_F(ComputerPlayerTest, FactoryClampsTheStoredLevel)
 TEST_F(ComputerPlayerTest, DepthCutLastsForTheGame)
 {
     // 9 empty squares: the level-9 player cuts to 8 and counts discs from now on.
-    const CBoard b = Picture({"XXXXXXXX", "XOOOOOOX", "XOXXXXOX", "XOXOOXOX",
-                              "XOXOOXOX", "XOXXXX..", "XOOOO...", "XXXX...."});
+    const CBoard b =
+        Picture({"XXXXXXXX", "XOOOOOOX", "XOXXXXOX", "XOXOOXOX", "XOXOOXOX", "XOXXXX..", "XOOOO...", "XXXX...."});
     ASSERT_EQ(MoveCountOf(b), 51);
     StartFrom(b, CELL_WHITE);
     CComputerPlayer player(CELL_WHITE, &wnd, 9);

@@ -152,10 +152,10 @@ TEST_F(GameTest, TwoPassesInARowEndTheGame)
     CScript script(c);
     c.PlayGame(StartFromBoard);
     Finish(script);
-    EXPECT_EQ(log.lines, (QStringList{"The game ended in a draw.", "No one can move.",
-                                      "White: no move available - pass.", "White is thinking...",
-                                      "Black: no move available - pass.", "Black is thinking...",
-                                      "The game has started."}));
+    EXPECT_EQ(log.lines,
+              (QStringList{"The game ended in a draw.", "No one can move.", "White: no move available - pass.",
+                           "White is thinking...", "Black: no move available - pass.", "Black is thinking...",
+                           "The game has started."}));
     EXPECT_EQ(prompt.Texts(), (QStringList(2, "You have no move available. You have to pass.")));
     EXPECT_EQ(prompt.Types(), (std::vector<unsigned>{MB_ICONINFORMATION, MB_ICONINFORMATION}));
     EXPECT_TRUE(wnd.GetHumanPassed());
@@ -191,9 +191,9 @@ TEST_F(GameTest, AColourWithoutDiscsEndsTheGameAfterAPass)
     CScript script(c);
     c.PlayGame(StartFromBoard);
     Finish(script);
-    EXPECT_EQ(log.lines, (QStringList{"The end of the game. Black won ( Black: 2, White: 0).",
-                                      "Black: no move available - pass.", "Black is thinking...",
-                                      "The game has started."}));
+    EXPECT_EQ(log.lines,
+              (QStringList{"The end of the game. Black won ( Black: 2, White: 0).", "Black: no move available - pass.",
+                           "Black is thinking...", "The game has started."}));
     EXPECT_TRUE(menu.Idle());
 }
 
@@ -261,11 +261,10 @@ TEST_F(GameTest, UndoTakesBackTheLatestMoveOnce)
         });
     c.PlayGame(StartNew);
     Finish(script);
-    EXPECT_EQ(log.lines,
-              (QStringList{"The game has been interrupted.", "Black is thinking...", "2. White at E3.",
-                           "White is thinking...", "White has withdrawn the move.", "Black is thinking...",
-                           "2. White at C3.", "White is thinking...", "1. Black at D3.", "Black is thinking...",
-                           "The game has started."}));
+    EXPECT_EQ(log.lines, (QStringList{"The game has been interrupted.", "Black is thinking...", "2. White at E3.",
+                                      "White is thinking...", "White has withdrawn the move.", "Black is thinking...",
+                                      "2. White at C3.", "White is thinking...", "1. Black at D3.",
+                                      "Black is thinking...", "The game has started."}));
     ASSERT_EQ(wnd.History().Moves().size(), 2u);
     EXPECT_EQ(wnd.History().Moves()[0].square, Sq("D3"));
     EXPECT_EQ(wnd.History().Moves()[1].square, Sq("E3"));
@@ -292,7 +291,7 @@ TEST_F(GameTest, StartModes)
         int start;
         short whoBegins;
         QString file;
-        bool newGame;  // ends up at the initial position with Black to move
+        bool newGame; // ends up at the initial position with Black to move
         short side;
         short moveCount;
     };
@@ -374,7 +373,7 @@ TEST_F(GameTest, AGameFromAFilePlaysOnlyItsDiscs)
     CBoard board;
     std::int8_t raw[64];
     board.SaveRaw(raw);
-    raw[0] = 9;       // A1
+    raw[0] = 9;               // A1
     raw[63] = CELL_AVAILABLE; // H8
     QByteArray bytes("Tes\x00\x00", 5);
     bytes += QByteArray(reinterpret_cast<const char*>(raw), 64);
@@ -481,7 +480,8 @@ TEST_F(GameTest, AWithdrawalNamingNoSideInterrupts)
     });
     c.PlayGame(StartNew);
     Finish(script);
-    EXPECT_EQ(log.lines, (QStringList{"The game has been interrupted.", "Black is thinking...", "The game has started."}));
+    EXPECT_EQ(log.lines,
+              (QStringList{"The game has been interrupted.", "Black is thinking...", "The game has started."}));
 }
 
 TEST_F(GameTest, ClosingDuringAGameLeavesTheMenuAlone)
@@ -504,7 +504,8 @@ TEST_F(GameTest, QuittingEndsAWaitingGame)
     c.PlayGame(StartNew);
     ClearQuitRequest();
     Finish(script);
-    EXPECT_EQ(log.lines, (QStringList{"The game has been interrupted.", "Black is thinking...", "The game has started."}));
+    EXPECT_EQ(log.lines,
+              (QStringList{"The game has been interrupted.", "Black is thinking...", "The game has started."}));
 }
 
 TEST_F(GameTest, NetworkSetupResults)

@@ -16,8 +16,8 @@ bool WaitDone(const CHintSearch& hint)
     return QTest::qWaitFor([&] { return hint.IsDone(); }, 20000);
 }
 
-const CBoard kMiddle = Picture({"..OO.X..", "..OOOO..", "OXXXOOX.", ".XOOOO..",
-                                "XXOOOO..", "..OOOO..", "..O.O...", "........"});
+const CBoard kMiddle =
+    Picture({"..OO.X..", "..OOOO..", "OXXXOOX.", ".XOOOO..", "XXOOOO..", "..OOOO..", "..O.O...", "........"});
 
 TEST(HintSearchTest, FindsWhatAFreshComputerPlayerWould)
 {
@@ -80,8 +80,8 @@ TEST(HintSearchTest, DroppedOrReplacedSearchesAreNeverHandedOn)
 
 TEST(HintSearchTest, ASideWithoutAMoveGetsNoHint)
 {
-    const CBoard board = Picture({"XO......", "........", "........", "........",
-                                  "........", "........", "........", "........"});
+    const CBoard board =
+        Picture({"XO......", "........", "........", "........", "........", "........", "........", "........"});
     CHintSearch hint;
     bool called = false;
     hint.Start(board, CELL_WHITE, MoveCountOf(board), 4, [&](CCoordinates) { called = true; });

@@ -51,8 +51,8 @@ public:
     QString Text(unsigned id) const { return Has(id) ? texts.at(id) : QString(); }
     bool Idle() const
     {
-        return Has(ID_NEW_GAME) && !Has(ID_STOP_PLAYING) && Text(ID_NEW_GAME) == "New Game" &&
-               Enabled(ID_NEW_GAME) && Enabled(ID_PLAY_LAYOUT) && !Enabled(ID_UNDO_MOVE);
+        return Has(ID_NEW_GAME) && !Has(ID_STOP_PLAYING) && Text(ID_NEW_GAME) == "New Game" && Enabled(ID_NEW_GAME) &&
+               Enabled(ID_PLAY_LAYOUT) && !Enabled(ID_UNDO_MOVE);
     }
     bool Playing() const
     {
@@ -106,7 +106,8 @@ public:
     }
     int EstablishNetworkPlayer(short slot, int colour, short& sideToMove) override
     {
-        return network ? network(slot, colour, sideToMove) : CGameController::EstablishNetworkPlayer(slot, colour, sideToMove);
+        return network ? network(slot, colour, sideToMove)
+                       : CGameController::EstablishNetworkPlayer(slot, colour, sideToMove);
     }
 
     QString layoutPath;

@@ -75,7 +75,7 @@ TEST_F(AppearanceTest, FortyBytesAreTenLittleEndianColours)
 {
     QByteArray raw(40, '\0');
     for (int i = 0; i < 10; ++i) {
-        raw[4 * i] = char(i);      // red
+        raw[4 * i] = char(i);        // red
         raw[4 * i + 1] = char(0x80); // green
         raw[4 * i + 2] = char(0xF0); // blue
     }
@@ -100,12 +100,8 @@ TEST_F(AppearanceTest, AnimationAndShowMovesAreClamped)
         int frames, delay;
         bool shows;
     } cases[] = {
-        {0, 3, 1, 2, 195, true},
-        {25, 250, 2, 40, 0, false},
-        {-7, -1, 0, 2, 195, false},
-        {1, 5, 1, 2, 195, true},
-        {20, 200, 1, 40, 0, true},
-        {7, 120, 1, 14, 80, true},
+        {0, 3, 1, 2, 195, true}, {25, 250, 2, 40, 0, false}, {-7, -1, 0, 2, 195, false},
+        {1, 5, 1, 2, 195, true}, {20, 200, 1, 40, 0, true},  {7, 120, 1, 14, 80, true},
     };
     for (const auto& c : cases) {
         Profile::WriteProfileInt(kSection, "AccuracyGDI", c.accuracy);

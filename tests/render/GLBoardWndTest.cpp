@@ -139,7 +139,7 @@ struct GLBoardTest : ::testing::Test {
     void PostLeftRelease(QPoint at)
     {
         QCoreApplication::postEvent(wnd.get(), new QMouseEvent(QEvent::MouseButtonRelease, QPointF(at), QPointF(at),
-                                                                  Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+                                                               Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
     }
 
     void Flatten()
@@ -171,10 +171,9 @@ const char* Name(CCoordinates c)
 TEST_F(GLBoardTest, DefaultColourTable)
 {
     const COLORREF want[10] = {
-        MakeColorRef(0, 0, 0),       MakeColorRef(0, 0, 0),      MakeColorRef(0, 0, 0),
-        MakeColorRef(76, 127, 51),   MakeColorRef(102, 51, 51),  MakeColorRef(153, 127, 127),
-        MakeColorRef(25, 25, 25),    MakeColorRef(230, 230, 230), MakeColorRef(147, 28, 6),
-        MakeColorRef(12, 12, 50),
+        MakeColorRef(0, 0, 0),     MakeColorRef(0, 0, 0),       MakeColorRef(0, 0, 0),    MakeColorRef(76, 127, 51),
+        MakeColorRef(102, 51, 51), MakeColorRef(153, 127, 127), MakeColorRef(25, 25, 25), MakeColorRef(230, 230, 230),
+        MakeColorRef(147, 28, 6),  MakeColorRef(12, 12, 50),
     };
     COLORREF got[10] = {};
     wnd->GetDefaultColors(got);
@@ -209,8 +208,8 @@ TEST_F(GLBoardTest, LitBoardColourOfTheFaceOnBoard)
     for (CCoordinates sq : {CCoordinates(4, 4), CCoordinates(5, 4), CCoordinates(4, 5), CCoordinates(5, 5),
                             CCoordinates(1, 1), CCoordinates(8, 8)}) {
         const QVector3D p = SquareCentre(sq.x, sq.y);
-        ExpectColour(PixelAt(p), Lit(FromColorRef(MakeColorRef(76, 127, 51)), EyePos(p), EyeNormal(), false, 0.1, 50), 5,
-                     Name(sq));
+        ExpectColour(PixelAt(p), Lit(FromColorRef(MakeColorRef(76, 127, 51)), EyePos(p), EyeNormal(), false, 0.1, 50),
+                     5, Name(sq));
     }
 }
 
@@ -405,10 +404,8 @@ TEST_F(GLBoardTest, AnimationSettings)
     const struct {
         int accuracy, speed, wantAccuracy, wantSpeed;
     } cases[] = {
-        {5, 150, 5, 150},
-        {1, 5, 1, 5},
-        {20, 200, 20, 200},
-        {0, 150, 1, 150}, // no frames would leave discs turning for ever
+        {5, 150, 5, 150},   {1, 5, 1, 5},
+        {20, 200, 20, 200}, {0, 150, 1, 150}, // no frames would leave discs turning for ever
         {25, 250, 20, 200},
     };
     for (const auto& c : cases) {
@@ -560,8 +557,8 @@ TEST_F(GLBoardTest, DamagedCellsDrawNothing)
     Flatten();
     for (const CCoordinates& sq : bad) {
         const QVector3D p = SquareCentre(sq.x, sq.y);
-        ExpectColour(PixelAt(p), Lit(FromColorRef(MakeColorRef(76, 127, 51)), EyePos(p), EyeNormal(), false, 0.1, 50), 5,
-                     Name(sq));
+        ExpectColour(PixelAt(p), Lit(FromColorRef(MakeColorRef(76, 127, 51)), EyePos(p), EyeNormal(), false, 0.1, 50),
+                     5, Name(sq));
     }
     CCoordinates got;
     EXPECT_TRUE(wnd->HitTest(Project(SquareCentre(4, 4)).toPoint(), got));

@@ -34,11 +34,11 @@ protected:
     }
 };
 
-constexpr int kFont = 11;                          // pixel size of the description font
-constexpr int kFrame = kFont + 2 * 5;              // frameWidth
-constexpr int kSide = 8 * 40 + 2 * kFrame + 3;     // a window with 40-pixel squares
-constexpr int kB = kFrame + 1;                     // left and top of the board rectangle
-constexpr int kBR = kSide - kFrame - 1;            // its right and bottom (exclusive)
+constexpr int kFont = 11;                      // pixel size of the description font
+constexpr int kFrame = kFont + 2 * 5;          // frameWidth
+constexpr int kSide = 8 * 40 + 2 * kFrame + 3; // a window with 40-pixel squares
+constexpr int kB = kFrame + 1;                 // left and top of the board rectangle
+constexpr int kBR = kSide - kFrame - 1;        // its right and bottom (exclusive)
 
 QColor Rgb(COLORREF c)
 {
@@ -195,7 +195,7 @@ TEST_F(GdiBoardWndTest, FlippingDiscInsetPerFrame)
     struct {
         int frame, inset;
         bool oldColour;
-    } frames[] = {{1, 2, true}, {2, 5, true}, {3, 8, true}, {4, 11, true}, {5, 14, true},
+    } frames[] = {{1, 2, true},   {2, 5, true},   {3, 8, true},  {4, 11, true}, {5, 14, true},
                   {6, 14, false}, {7, 11, false}, {8, 8, false}, {9, 5, false}};
     for (const auto& f : frames) {
         wnd.SetFrame(f.frame);
@@ -234,15 +234,15 @@ TEST_F(GdiBoardWndTest, HitTestBoundaries)
         {{kB + 41, kB + 1}, true, {2, 1}},
         {{kB + 20, kB + 7 * 40 + 39}, true, {1, 8}},
         {{kBR - 2, kBR - 2}, true, {8, 8}},
-        {{kB, kB + 20}, false, {}},            // the board's left border
-        {{kB + 20, kB}, false, {}},            // its top border
-        {{kB + 40, kB + 20}, false, {}},       // a vertical grid line
-        {{kB + 20, kB + 80}, false, {}},       // a horizontal grid line
-        {{kBR - 1, kB + 20}, false, {}},       // the last pixel column inside the border
-        {{kB + 20, kBR - 1}, false, {}},       // the last pixel row
-        {{kBR, kB + 20}, false, {}},           // just outside
-        {{kB - 1, kB + 20}, false, {}},        // the well
-        {{3, 3}, false, {}},                   // the frame
+        {{kB, kB + 20}, false, {}},      // the board's left border
+        {{kB + 20, kB}, false, {}},      // its top border
+        {{kB + 40, kB + 20}, false, {}}, // a vertical grid line
+        {{kB + 20, kB + 80}, false, {}}, // a horizontal grid line
+        {{kBR - 1, kB + 20}, false, {}}, // the last pixel column inside the border
+        {{kB + 20, kBR - 1}, false, {}}, // the last pixel row
+        {{kBR, kB + 20}, false, {}},     // just outside
+        {{kB - 1, kB + 20}, false, {}},  // the well
+        {{3, 3}, false, {}},             // the frame
         {{-5, 100}, false, {}},
     };
     for (const auto& c : cases) {
@@ -271,11 +271,7 @@ TEST_F(GdiBoardWndTest, AnimationSettingsAreHeldToTheirRanges)
     const struct {
         int accuracy, speed, wantAccuracy, wantSpeed;
     } cases[] = {
-        {0, 500, 1, 200},
-        {-3, 4, 1, 5},
-        {21, 150, 20, 150},
-        {1, 5, 1, 5},
-        {20, 200, 20, 200},
+        {0, 500, 1, 200}, {-3, 4, 1, 5}, {21, 150, 20, 150}, {1, 5, 1, 5}, {20, 200, 20, 200},
     };
     for (const auto& c : cases) {
         wnd.SetAnimation(c.accuracy, c.speed);

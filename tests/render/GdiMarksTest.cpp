@@ -159,14 +159,10 @@ TEST_F(GdiMarksTest, TypedSquaresGoTheWayOfAClick)
         bool accepts;
         std::vector<CCoordinates> clicks;
     } cases[] = {
-        {"d3", true, {Sq("D3")}},
-        {"D3", true, {Sq("D3")}},
-        {"d3", false, {}},                 // nobody waits for a click
-        {"dx3", true, {}},                 // the digit must follow the letter
-        {"i3", true, {}},
-        {"39", true, {}},
-        {"a1h8e9", true, {Sq("A1"), Sq("H8")}},
-        {"cd5", true, {Sq("D5")}},         // a second letter replaces the first
+        {"d3", true, {Sq("D3")}},  {"D3", true, {Sq("D3")}}, {"d3", false, {}}, // nobody waits for a click
+        {"dx3", true, {}},                                                      // the digit must follow the letter
+        {"i3", true, {}},          {"39", true, {}},         {"a1h8e9", true, {Sq("A1"), Sq("H8")}},
+        {"cd5", true, {Sq("D5")}}, // a second letter replaces the first
     };
     for (const auto& c : cases) {
         owner.accepts = c.accepts;
@@ -227,9 +223,12 @@ TEST_F(GdiMarksTest, CursorStandsOutFromTheBoardAndFromTheLastMoveMark)
         const char* what;
         QColor board;
     } boards[] = {
-        {"the default green", QColor()},        {"white", QColor(255, 255, 255)},
-        {"black", QColor(0, 0, 0)},             {"the description red", QColor(180, 20, 20)},
-        {"middle grey", QColor(119, 119, 119)}, {"the move dot's red", QColor(147, 28, 6)},
+        {"the default green", QColor()},
+        {"white", QColor(255, 255, 255)},
+        {"black", QColor(0, 0, 0)},
+        {"the description red", QColor(180, 20, 20)},
+        {"middle grey", QColor(119, 119, 119)},
+        {"the move dot's red", QColor(147, 28, 6)},
     };
     for (const auto& b : boards) {
         COLORREF table[10];
@@ -252,8 +251,8 @@ TEST_F(GdiMarksTest, CursorStandsOutFromTheBoardAndFromTheLastMoveMark)
 
         // Its edge, on each side of the square: one colour the board cannot hide.
         const QColor edge = img.pixelColor(r.x(), r.center().y());
-        for (const QPoint p : {QPoint(r.center().x(), r.y()), QPoint(r.right(), r.center().y()),
-                               QPoint(r.center().x(), r.bottom())})
+        for (const QPoint p :
+             {QPoint(r.center().x(), r.y()), QPoint(r.right(), r.center().y()), QPoint(r.center().x(), r.bottom())})
             EXPECT_EQ(Hex(img.pixelColor(p)), Hex(edge)) << b.what << " at " << p.x() << "," << p.y();
         // Beside the board, and apart from the mark it shares the square with.
         double best = 0;

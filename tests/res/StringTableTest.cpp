@@ -42,8 +42,12 @@ TEST(StringTable, DirectivesAndArgumentsThatDoNotMatch)
         QString got, want;
     };
     const Case cases[] = {
-        {"every kind of argument", FormatString(IDS_MOVE_LINE, short(60), QString("Zoë"), QChar(u'H'), 8u), "60. Zoë at H8."},
-        {"UTF-8 text", FormatString(IDS_THINKING, "Gra\xc5\xbc" "yna"), QString::fromUtf8("Grażyna is thinking...")},
+        {"every kind of argument", FormatString(IDS_MOVE_LINE, short(60), QString("Zoë"), QChar(u'H'), 8u),
+         "60. Zoë at H8."},
+        {"UTF-8 text",
+         FormatString(IDS_THINKING, "Gra\xc5\xbc"
+                                    "yna"),
+         QString::fromUtf8("Grażyna is thinking...")},
         {"arguments run out", FormatString(IDS_MOVE_LINE, 12, "White"), "12. White at %c%d."},
         {"no arguments", FormatString(IDS_RESULT), "The end of the game. %s won ( Black: %d, White: %d)."},
         {"kinds swapped", FormatString(IDS_MOVE_LINE, "one", 2, 'D', 3), "one. 2 at D3."},

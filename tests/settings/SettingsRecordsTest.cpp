@@ -69,8 +69,8 @@ TEST_F(SettingsRecordsTest, ValuesGoInTheTableOrder)
     CNetworkSettings network;
     players.Exchange(true);
     network.Exchange(true);
-    const QStringList order = {"Players/White", "Players/Black", "Players/WhiteLevel", "Players/BlackLevel",
-                               "Players/Inverse", "Network/Port", "Network/Address"};
+    const QStringList order = {"Players/White",   "Players/Black", "Players/WhiteLevel", "Players/BlackLevel",
+                               "Players/Inverse", "Network/Port",  "Network/Address"};
     EXPECT_EQ(reads, order);
     EXPECT_TRUE(writes.isEmpty());
     reads.clear();

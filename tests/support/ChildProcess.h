@@ -139,14 +139,14 @@ struct CChildChecks {
 
 // Runs body in a child process; the test fails with the child's messages if any check failed
 // or the child was killed (by SIGXFSZ, say).
-#define EXPECT_IN_CHILD(body)                                                                                      \
-    do {                                                                                                           \
-        GTEST_FLAG_SET(death_test_style, "threadsafe");                                                            \
-        EXPECT_EXIT(                                                                                               \
-            {                                                                                                      \
-                CChildChecks child;                                                                                \
-                body(child);                                                                                       \
-                child.Exit();                                                                                      \
-            },                                                                                                     \
-            ::testing::ExitedWithCode(0), "");                                                                     \
+#define EXPECT_IN_CHILD(body)                                                                                          \
+    do {                                                                                                               \
+        GTEST_FLAG_SET(death_test_style, "threadsafe");                                                                \
+        EXPECT_EXIT(                                                                                                   \
+            {                                                                                                          \
+                CChildChecks child;                                                                                    \
+                body(child);                                                                                           \
+                child.Exit();                                                                                          \
+            },                                                                                                         \
+            ::testing::ExitedWithCode(0), "");                                                                         \
     } while (0)
