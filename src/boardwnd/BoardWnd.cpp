@@ -29,13 +29,8 @@ CBoardWnd::~CBoardWnd() = default;
 
 void CBoardWnd::SetPosition(const CBoard& position)
 {
-    IBoardView* const keptView = board.GetView();
-    board = position;
-    board.ClearMarks(false);
+    game.SetPosition(position, GetMoveCount());
     lastLocalAction = ACTION_POSITION;
-    if (keptView)
-        board.SetView(keptView);
-    history.TruncateTo(GetMoveCount());
     hintSquare = CCoordinates(0, 0);
     MarkLastHistoryMove();
     update();
@@ -50,12 +45,10 @@ void CBoardWnd::NewGame(bool resetBoard)
     humanPassed = true;
     markedMove = CCoordinates(0, 0);
     hintSquare = CCoordinates(0, 0);
-    if (resetBoard) {
-        const bool inverse = owner && owner->IsInverseStart();
-        if (owner && owner->HasComputerPlayer())
-            book.Build(inverse);
-        board.SetInitial(inverse ? 1 : 0);
-    }
+    const bool inverse = resetBoard && owner && owner->IsInverseStart();
+    if (resetBoard && owner && owner->HasComputerPlayer())
+        book.Build(inverse);
+    game.NewGame(resetBoard, inverse);
     update();
 }
 
@@ -105,7 +98,7 @@ void CBoardWnd::RedrawSquare(CCoordinates) {}
 bool CBoardWnd::PlayMove(CCoordinates square, int colour)
 {
     CWaitCursor wait;
-    if (board.GetCell(square) != CELL_AVAILABLE) {
+    if (!game.IsPlayable(square)) {
         lastLocalAction = ACTION_NONE;
         return false;
     }
@@ -121,16 +114,17 @@ bool CBoardWnd::PlayMove(CCoordinates square, int colour)
     }
     if (owner)
         owner->Log(IDS_MOVE_LINE, GetMoveCount() + 1, owner->CurrentPlayerName(), square.Letter(), int(square.y));
-    history.Add(colour, square);
-    // The hint is spent, and the last-move mark leaves its old square; the new disc's square
-    // is drawn with it just below.
+    // The hint is spent, and the last-move mark leaves its old square, drawn while that
+    // square still shows the position before the move; the new disc's square is drawn with
+    // the mark just below.
     MoveMark(hintSquare, CCoordinates(0, 0));
     const CCoordinates oldMark = markedMove;
     markedMove = square;
     if (oldMark.x != 0 && !(oldMark == square))
         RedrawMark(oldMark);
-    board.PlaceDisc(square, colour);
-    RedrawSquare(square);
+    const CMoveChange change = game.Play(square, colour);
+    RedrawSquare(change.placed);
+    // The views find the turning discs on the board itself, walking it in change.turned's order.
     AnimateFlips();
     return true;
 }

@@ -5,6 +5,7 @@
 #include "engine/OpeningBook.h"
 #include "model/Board.h"
 #include "boardwnd/BoardOwner.h"
+#include "model/GameState.h"
 #include "model/MoveHistory.h"
 
 using COLORREF = unsigned int; // 0x00BBGGRR
@@ -19,7 +20,8 @@ enum : int {
 };
 
 // The window that shows and takes clicks on the board, and the owner of the game's model:
-// board, move history and opening book. Renderers derive from it.
+// board, move history and opening book. The rules of a move are the game state's; this
+// window saves the undo point, logs, draws and animates around them. Renderers derive from it.
 class CBoardWnd : public QWidget, public IBoardView {
     Q_OBJECT
 public:
@@ -123,11 +125,14 @@ protected:
     // Shows a turning square in the current frame (animFrame) at once.
     virtual void DrawTurningSquare(CCoordinates square) = 0;
 
+    // Board and history live in the game state; the names stay for the views and callers.
+    CGameState game;
+    CBoard& board = game.Board();
+    CMoveHistory& history = game.History();
+
     bool recordLocalMoves = false;
-    CMoveHistory history;
     COpeningBook book;
     bool humanPassed = true;
-    CBoard board;
     bool showMoves = true;
     int lastLocalAction = ACTION_NONE;
     CCoordinates lastMove;
