@@ -1,15 +1,15 @@
 #pragma once
 
-#include <future>
-#include <optional>
-
 #include "model/Board.h"
 #include "render/ColorRef.h"
-#include "render/GlyphOutlines.h"
+#include "render/GLGeometry.h"
+#include "render/GLLabels.h"
 
-// The 3D board's geometry, lights and materials, and the display lists it is drawn from.
-// Every call issues commands into the current context: the board window owns the context and
-// the view, and says when to record and when to draw.
+// The 3D board's scene: the camera, one frame of the board with its discs and marks, and
+// where a point of it is seen. Its parts are the labels (CGLLabels), the lights and materials
+// (CGLLighting) and the still geometry with its display lists (CGLGeometry). Every call
+// issues commands into the current context: the board window owns the context and the view,
+// and says when to record and when to draw.
 //
 // Units are those of the scene: the board's centre is the origin, x runs along the columns,
 // y up the rows (row 8 at the bottom), z towards the viewer.
@@ -30,6 +30,9 @@ public:
     // The colour table is read at every recording and frame, so new colours reach the lists
     // when they are recorded again and the background at once.
     explicit CGLScene(const COLORREF (&colours)[10]);
+    // The geometry keeps a reference to the labels beside it.
+    CGLScene(const CGLScene&) = delete;
+    CGLScene& operator=(const CGLScene&) = delete;
 
     // What a new context needs before anything is drawn: the glyph lists, the depth test,
     // back-face culling.
@@ -61,33 +64,16 @@ public:
                  double& winY) const;
 
     // The largest letter's inked size, in scene units.
-    float LabelWidth() const { return GetLabels().width; }
-    float LabelHeight() const { return GetLabels().height; }
+    float LabelWidth() const { return labels.Width(); }
+    float LabelHeight() const { return labels.Height(); }
 
 private:
-    struct Labels {
-        CGlyphOutlines glyphs;
-        float width = 0.0f;
-        float height = 0.0f;
-    };
-    static Labels MakeLabels();
-    const Labels& GetLabels() const;
-
-    void SetColor(int index) const;
-    void EmitDisc(int top, int bottom) const;
-    void EmitSquare() const;
-    void EmitGrid() const;
-    void EmitMark() const;
-    void EmitLabelRow(int firstCode, float dx, float dy, bool direct) const;
-    void EmitBoard(bool direct) const;
     void DrawDiscs(const CBoard& board, const ViewState& view) const;
     void DrawMarks(const ViewState& view) const;
     static void ApplyView(const ViewState& view);
 
     const COLORREF* colours;
-    // The label font's outlines are taken and tessellated on a thread of their own, started with
-    // the scene: meanwhile the board window makes its surface and context, the slowest part of its
-    // start. The first use waits for them.
-    mutable std::future<Labels> pendingLabels;
-    mutable std::optional<Labels> labels;
+    // Made first: their outlines are taken on a thread of their own while the window starts.
+    CGLLabels labels;
+    CGLGeometry geometry{colours, labels};
 };
