@@ -2,6 +2,9 @@
 
 #include "platform/ChildDialog.h"
 
+class QCheckBox;
+class QSlider;
+
 // Settings page: whether the available moves are marked, how finely and how fast discs flip,
 // and which board view the next start uses.
 class CAppearancePage : public CChildDialog {
@@ -16,6 +19,8 @@ public:
 
     CAppearancePage();
 
+    void LoadValues() override;
+
     int showMovesValue = 0;
     int accuracyValue = 0;
     int speedValue = 0;
@@ -24,5 +29,11 @@ public:
 protected:
     void CreateControls() override;
     bool OnInitDialog() override;
-    void DoDataExchange(CDataExchange& dx) override;
+    bool TakeValues(CDataExchange& dx) override;
+
+private:
+    QCheckBox* m_pShowMoves = nullptr;
+    QSlider* m_pAccuracy = nullptr;
+    QSlider* m_pSpeed = nullptr;
+    QCheckBox* m_pGLMode = nullptr;
 };

@@ -13,18 +13,18 @@ CColorsPage::CColorsPage() : CChildDialog(195, 106) {}
 
 void CColorsPage::CreateControls()
 {
-    auto* entries = AddItem(IDC_COLOR_ENTRY, new QComboBox, 7, 7, 130, 12);
+    m_pEntries = AddItem(IDC_COLOR_ENTRY, new QComboBox, 7, 7, 130, 12);
     // In the order of the colour table.
-    entries->addItems({QStringLiteral("Shadow (3D - GDI)"), QStringLiteral("Illumination (3D - GDI)"),
-                       QStringLiteral("Lines"), QStringLiteral("Board background"), QStringLiteral("Frame"),
-                       QStringLiteral("Description"), QStringLiteral("Black disks"), QStringLiteral("White disks"),
-                       QStringLiteral("Move dot"), QStringLiteral("Window background (Open GL)")});
+    m_pEntries->addItems({QStringLiteral("Shadow (3D - GDI)"), QStringLiteral("Illumination (3D - GDI)"),
+                          QStringLiteral("Lines"), QStringLiteral("Board background"), QStringLiteral("Frame"),
+                          QStringLiteral("Description"), QStringLiteral("Black disks"), QStringLiteral("White disks"),
+                          QStringLiteral("Move dot"), QStringLiteral("Window background (Open GL)")});
     swatch = AddItem(IDC_SWATCH, new CColorSwatch, 7, 25, 181, 58);
     auto* defaults = AddItem(IDC_DEFAULTS, new QPushButton(QStringLiteral("&Defaults")), 138, 88, 50, 14);
     // Enter belongs to the dialog's OK, not to this button.
     defaults->setAutoDefault(false);
 
-    connect(entries, &QComboBox::activated, this, &CColorsPage::UpdateSwatch);
+    connect(m_pEntries, &QComboBox::activated, this, &CColorsPage::UpdateSwatch);
     connect(defaults, &QPushButton::clicked, this, &CColorsPage::OnDefaults);
     connect(swatch, &CColorSwatch::clicked, this, &CColorsPage::OnSwatchClicked);
 }
@@ -36,14 +36,20 @@ bool CColorsPage::OnInitDialog()
     return true;
 }
 
-void CColorsPage::DoDataExchange(CDataExchange& dx)
+void CColorsPage::LoadValues()
 {
-    DDX_CBIndex(dx, IDC_COLOR_ENTRY, selection);
+    SetComboIndex(m_pEntries, selection);
+}
+
+bool CColorsPage::TakeValues(CDataExchange&)
+{
+    selection = m_pEntries->currentIndex();
+    return true;
 }
 
 void CColorsPage::UpdateSwatch()
 {
-    UpdateData(true);
+    SaveValues();
     if (swatch && selection >= 0 && selection < 10)
         swatch->SetSwatchColor(pageColors[selection]);
 }
@@ -62,7 +68,7 @@ void CColorsPage::OnSwatchClicked()
     CColorDialog chooser(ColorRefToQColor(pageColors[selection]), CColorDialog::CC_FULLOPEN);
     if (chooser.DoModal() != IDOK)
         return;
-    UpdateData(true);
+    SaveValues();
     if (selection < 0 || selection >= 10)
         return;
     pageColors[selection] = QColorToColorRef(chooser.GetColor());

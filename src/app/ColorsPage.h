@@ -5,6 +5,7 @@
 
 class CBoardWnd;
 class CColorSwatch;
+class QComboBox;
 
 // Settings page: the board's colour table, one entry at a time. The page works on its own
 // copy of the table; "&Defaults" fills the copy with the board view's own defaults.
@@ -24,6 +25,7 @@ public:
     void OnDefaults();
     // Lets the user choose the selected entry's colour.
     void OnSwatchClicked();
+    void LoadValues() override;
 
     CBoardWnd* boardWnd = nullptr;
     COLORREF pageColors[10] = {};
@@ -33,5 +35,8 @@ public:
 protected:
     void CreateControls() override;
     bool OnInitDialog() override;
-    void DoDataExchange(CDataExchange& dx) override;
+    bool TakeValues(CDataExchange& dx) override;
+
+private:
+    QComboBox* m_pEntries = nullptr;
 };

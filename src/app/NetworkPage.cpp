@@ -24,16 +24,17 @@ void CNetworkPage::CreateControls()
     AddItem(IDC_STATIC, new QGroupBox(QStringLiteral("Server")), 7, 7, 181, 53);
     AddItem(IDC_STATIC, new QGroupBox(QStringLiteral("Socket")), 7, 67, 181, 32);
     AddItem(IDC_STATIC, new QLabel(QStringLiteral("Port:")), 14, 21, 30, 8);
-    AddItem(IDC_PORT, new CDigitsEdit, 13, 35, 40, 14);
+    // The port stays a line edit (of digits) for the same reason as the levels: what was typed
+    // is kept for OK to check.
+    m_pPort = AddItem(IDC_PORT, new CDigitsEdit, 13, 35, 40, 14);
     AddItem(IDC_ADDRESS_LABEL, new QLabel(QStringLiteral("Name:")), 64, 21, 30, 8);
-    AddItem(IDC_ADDRESS, new QLineEdit, 63, 35, 119, 14);
+    m_pAddress = AddItem(IDC_ADDRESS, new QLineEdit, 63, 35, 119, 14);
     auto* server = AddItem(IDC_SERVER, new QRadioButton(QStringLiteral("&Server")), 45, 83, 50, 10);
     auto* client = AddItem(IDC_CLIENT, new QRadioButton(QStringLiteral("&Client")), 117, 83, 50, 10);
-    // In this order: the index in the group is the role.
-    auto* roles = new QButtonGroup(this);
-    roles->addButton(server);
-    roles->addButton(client);
-    connect(roles, &QButtonGroup::buttonClicked, this, &CNetworkPage::UpdateAddressVisibility);
+    m_pRoles = new QButtonGroup(this);
+    m_pRoles->addButton(server, ROLE_SERVER);
+    m_pRoles->addButton(client, ROLE_CLIENT);
+    connect(m_pRoles, &QButtonGroup::buttonClicked, this, &CNetworkPage::UpdateAddressVisibility);
 }
 
 bool CNetworkPage::OnInitDialog()
@@ -43,19 +44,25 @@ bool CNetworkPage::OnInitDialog()
     return true;
 }
 
-void CNetworkPage::DoDataExchange(CDataExchange& dx)
+void CNetworkPage::LoadValues()
 {
-    DDX_Text(dx, IDC_ADDRESS, m_strAddress);
-    DDX_Radio(dx, IDC_SERVER, m_nRole);
-    DDX_Text(dx, IDC_PORT, m_nPort);
-    DDV_MinMaxInt(dx, m_nPort, kMinPort, kMaxPort);
+    m_pAddress->setText(m_strAddress);
+    CheckButton(m_pRoles, m_nRole);
+    m_pPort->setText(QString::number(m_nPort));
+}
+
+bool CNetworkPage::TakeValues(CDataExchange& dx)
+{
+    m_strAddress = m_pAddress->text();
+    m_nRole = m_pRoles->checkedId(); // -1 for none
+    return dx.Integer(m_pPort, m_nPort, kMinPort, kMaxPort);
 }
 
 void CNetworkPage::UpdateAddressVisibility()
 {
     // Only the role matters here, and it is read before the port: a bad port is reported when
     // the dialog is confirmed, not on every click.
-    UpdateDataQuietly();
+    SaveValuesQuietly();
     const bool client = m_nRole == ROLE_CLIENT;
     for (const unsigned id : {IDC_ADDRESS_LABEL, IDC_ADDRESS})
         if (QWidget* item = GetDlgItem(id))

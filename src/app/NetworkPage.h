@@ -4,6 +4,9 @@
 
 #include "platform/ChildDialog.h"
 
+class QButtonGroup;
+class QLineEdit;
+
 // Settings page: how a network game is reached. The server's name is asked only of a client.
 class CNetworkPage : public CChildDialog {
     Q_OBJECT
@@ -20,6 +23,7 @@ public:
 
     // Shows the name field for a client, hides it for a server.
     void UpdateAddressVisibility();
+    void LoadValues() override;
 
     QString m_strAddress;
     int m_nRole = 0;
@@ -28,5 +32,11 @@ public:
 protected:
     void CreateControls() override;
     bool OnInitDialog() override;
-    void DoDataExchange(CDataExchange& dx) override;
+    bool TakeValues(CDataExchange& dx) override;
+
+private:
+    QLineEdit* m_pAddress = nullptr;
+    QLineEdit* m_pPort = nullptr;
+    // Server and Client, by the role as id.
+    QButtonGroup* m_pRoles = nullptr;
 };

@@ -27,32 +27,39 @@ void CPlayersPage::CreateControls()
     AddItem(IDC_STATIC, new QLabel(QStringLiteral("Black:")), 7, 34, 30, 8);
     AddItem(IDC_STATIC, new QLabel(QStringLiteral("White:")), 7, 56, 30, 8);
     const QStringList kinds{QStringLiteral("Human"), QStringLiteral("Computer"), QStringLiteral("Network")};
-    auto* black = AddItem(IDC_BLACK_KIND, new QComboBox, 43, 32, 75, 12);
-    auto* white = AddItem(IDC_WHITE_KIND, new QComboBox, 43, 54, 75, 12);
-    for (QComboBox* combo : {black, white})
+    m_pBlackKind = AddItem(IDC_BLACK_KIND, new QComboBox, 43, 32, 75, 12);
+    m_pWhiteKind = AddItem(IDC_WHITE_KIND, new QComboBox, 43, 54, 75, 12);
+    for (QComboBox* combo : {m_pBlackKind, m_pWhiteKind})
         combo->addItems(kinds); // the item index is the kind
 
+    // A level is a digits-only edit with up and down arrows beside it, not a QSpinBox: a spin
+    // box keeps its text a value of its range, so on leaving the field a typed 12 (or an empty
+    // field, or a pasted "9x") is replaced by one, where these fields keep what was typed for
+    // OK to report. It would look different too, with the arrows inside the field's frame.
     struct Level {
         unsigned label, edit, spin;
         int y;
+        QLineEdit** field;
         CSpinButtonCtrl** control;
     };
-    for (const Level& l : {Level{IDC_BLACK_LEVEL_LABEL, IDC_BLACK_LEVEL, IDC_BLACK_SPIN, 32, &m_blackSpin},
-                           Level{IDC_WHITE_LEVEL_LABEL, IDC_WHITE_LEVEL, IDC_WHITE_SPIN, 54, &m_whiteSpin}}) {
+    for (const Level& l :
+         {Level{IDC_BLACK_LEVEL_LABEL, IDC_BLACK_LEVEL, IDC_BLACK_SPIN, 32, &m_pBlackLevel, &m_blackSpin},
+          Level{IDC_WHITE_LEVEL_LABEL, IDC_WHITE_LEVEL, IDC_WHITE_SPIN, 54, &m_pWhiteLevel, &m_whiteSpin}}) {
         AddItem(l.label, new QLabel(QStringLiteral("Level:")), 132, l.y + 2, 30, 8);
         auto* edit = AddItem(l.edit, new CDigitsEdit, 167, l.y, 21, 12);
         edit->setAlignment(Qt::AlignCenter);
         auto* spin = AddItem(l.spin, new CSpinButtonCtrl, 167, l.y, 21, 12);
         spin->SetBuddy(edit);
+        *l.field = edit;
         *l.control = spin;
     }
-    AddItem(IDC_INVERSE, new QCheckBox(QStringLiteral("Inverse initial position")), 7, 78, 120, 10);
+    m_pInverse = AddItem(IDC_INVERSE, new QCheckBox(QStringLiteral("Inverse initial position")), 7, 78, 120, 10);
 
-    connect(white, &QComboBox::activated, this, [this] {
+    connect(m_pWhiteKind, &QComboBox::activated, this, [this] {
         CheckNetworkPlayers();
         UpdateLevelVisibility(White);
     });
-    connect(black, &QComboBox::activated, this, [this] {
+    connect(m_pBlackKind, &QComboBox::activated, this, [this] {
         CheckNetworkPlayers();
         UpdateLevelVisibility(Black);
     });
@@ -68,21 +75,27 @@ bool CPlayersPage::OnInitDialog()
     return true;
 }
 
-void CPlayersPage::DoDataExchange(CDataExchange& dx)
+void CPlayersPage::LoadValues()
 {
-    DDX_CBIndex(dx, IDC_WHITE_KIND, m_nWhiteKind);
-    DDX_CBIndex(dx, IDC_BLACK_KIND, m_nBlackKind);
+    SetComboIndex(m_pWhiteKind, m_nWhiteKind);
+    SetComboIndex(m_pBlackKind, m_nBlackKind);
+    m_pBlackLevel->setText(QString::number(m_nBlackLevel));
+    m_pWhiteLevel->setText(QString::number(m_nWhiteLevel));
+    m_pInverse->setChecked(m_bInverse != 0);
+}
+
+bool CPlayersPage::TakeValues(CDataExchange& dx)
+{
+    m_nWhiteKind = m_pWhiteKind->currentIndex();
+    m_nBlackKind = m_pBlackKind->currentIndex();
     // A level is hidden and not kept while its colour is not the computer's, so it is not
     // checked then either: a stale value there must not hold the dialog open.
-    if (!dx.m_bSaveAndValidate || m_nBlackKind == KIND_COMPUTER) {
-        DDX_Text(dx, IDC_BLACK_LEVEL, m_nBlackLevel);
-        DDV_MinMaxInt(dx, m_nBlackLevel, kMinLevel, kMaxLevel);
-    }
-    if (!dx.m_bSaveAndValidate || m_nWhiteKind == KIND_COMPUTER) {
-        DDX_Text(dx, IDC_WHITE_LEVEL, m_nWhiteLevel);
-        DDV_MinMaxInt(dx, m_nWhiteLevel, kMinLevel, kMaxLevel);
-    }
-    DDX_Check(dx, IDC_INVERSE, m_bInverse);
+    if (m_nBlackKind == KIND_COMPUTER && !dx.Integer(m_pBlackLevel, m_nBlackLevel, kMinLevel, kMaxLevel))
+        return false;
+    if (m_nWhiteKind == KIND_COMPUTER && !dx.Integer(m_pWhiteLevel, m_nWhiteLevel, kMinLevel, kMaxLevel))
+        return false;
+    m_bInverse = m_pInverse->isChecked() ? 1 : 0;
+    return true;
 }
 
 void CPlayersPage::UpdateLevelVisibility(Colour colour)
@@ -98,16 +111,16 @@ void CPlayersPage::UpdateLevelVisibility(Colour colour)
 void CPlayersPage::CheckNetworkPlayers()
 {
     // Only the kinds matter here; a bad level is reported when the dialog is confirmed.
-    const bool taken = UpdateDataQuietly();
+    const bool taken = SaveValuesQuietly();
     if (m_pTab)
         m_pTab->EnableTab(kNetworkTab, m_nWhiteKind == KIND_NETWORK || m_nBlackKind == KIND_NETWORK);
     if (m_nWhiteKind == KIND_NETWORK && m_nBlackKind == KIND_NETWORK) {
         m_nBlackKind = KIND_HUMAN;
         if (taken) {
-            UpdateData(false);
-        } else if (auto* black = qobject_cast<QComboBox*>(GetDlgItem(IDC_BLACK_KIND))) {
+            LoadValues();
+        } else {
             // The level typed stays as it is.
-            black->setCurrentIndex(m_nBlackKind);
+            m_pBlackKind->setCurrentIndex(m_nBlackKind);
         }
         AfxMessageBox(LoadString(IDS_TWO_NET_PLAYERS), MB_OK | MB_ICONINFORMATION, window());
     }

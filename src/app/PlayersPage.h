@@ -4,6 +4,9 @@
 
 class CSettingsTabCtrl;
 class CSpinButtonCtrl;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
 
 // Settings page: who plays Black and White, the computer's level for each, and the inverted
 // start. A level is shown only for a colour the computer plays. At most one colour can be
@@ -30,6 +33,7 @@ public:
     // Takes the kinds from the combo boxes, enables the Network tab when a colour is played
     // over the network, and puts Black back to Human when both are.
     void CheckNetworkPlayers();
+    void LoadValues() override;
 
     CSettingsTabCtrl* m_pTab = nullptr;
     CSpinButtonCtrl* m_whiteSpin = nullptr;
@@ -43,5 +47,12 @@ public:
 protected:
     void CreateControls() override;
     bool OnInitDialog() override;
-    void DoDataExchange(CDataExchange& dx) override;
+    bool TakeValues(CDataExchange& dx) override;
+
+private:
+    QComboBox* m_pWhiteKind = nullptr;
+    QComboBox* m_pBlackKind = nullptr;
+    QLineEdit* m_pBlackLevel = nullptr;
+    QLineEdit* m_pWhiteLevel = nullptr;
+    QCheckBox* m_pInverse = nullptr;
 };

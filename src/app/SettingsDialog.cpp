@@ -110,10 +110,10 @@ bool CSettingsDialog::TakePage(CChildDialog& page, int tab, bool& taken)
         // A page that cannot be reached cannot be put right either: a bad value on it (one
         // edited in the settings file) keeps its record as it is instead of holding the
         // dialog open, and nothing is said about it.
-        taken = page.UpdateDataQuietly();
+        taken = page.SaveValuesQuietly();
         return true;
     }
-    taken = page.UpdateData(true);
+    taken = page.SaveValues();
     if (taken)
         return true;
     m_tab.SelectTab(tab);
@@ -131,7 +131,7 @@ void CSettingsDialog::OnOK()
     if (!TakePage(*m_pPlayersPage, TAB_PLAYERS, players) || !TakePage(*m_pNetworkPage, TAB_NETWORK, network) ||
         !TakePage(*m_pAppearancePage, TAB_APPEARANCE, appearance))
         return;
-    colors = m_pColorsPage->UpdateData(true);
+    colors = m_pColorsPage->SaveValues();
 
     if (players && m_pPlayersSettings) {
         const CPlayersPage& p = *m_pPlayersPage;

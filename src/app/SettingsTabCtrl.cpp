@@ -1,16 +1,11 @@
 #include "app/SettingsTabCtrl.h"
 
-#include <QCursor>
-#include <QKeyEvent>
-#include <QMouseEvent>
+#include <QHoverEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
-#include <QTimerEvent>
 
 namespace {
-// How often the hot tab checks that the mouse is still over it.
-constexpr int kTrackingMs = 10;
 // A caption is drawn up to this many characters.
 constexpr int kMaxCaption = 63;
 } // namespace
@@ -21,7 +16,9 @@ CSettingsTabCtrl::CSettingsTabCtrl(QWidget* parent) : QTabBar(parent)
     setExpanding(false);
     setUsesScrollButtons(false);
     setElideMode(Qt::ElideNone);
-    setMouseTracking(true);
+    // The hot tab follows the mouse by hover events: they come on every move over the control
+    // and when the mouse leaves it, so no timer has to look whether it is still there.
+    setAttribute(Qt::WA_Hover);
     connect(this, &QTabBar::currentChanged, this, &CSettingsTabCtrl::OnSelChange);
 }
 
@@ -60,8 +57,6 @@ QRect CSettingsTabCtrl::DisplayRect() const
 
 int CSettingsTabCtrl::AddPage(QWidget* page, const QString& caption)
 {
-    // Entered before the tab: inserting the first tab selects it at once.
-    m_enabled.push_back(1);
     const int index = addTab(caption);
     setTabData(index, QVariant::fromValue(static_cast<QObject*>(page)));
     page->move(m_nPageLeft, m_nPageTop);
@@ -86,15 +81,16 @@ void CSettingsTabCtrl::ShowPage(int index, bool show)
 
 void CSettingsTabCtrl::EnableTab(int index, bool enable)
 {
-    if (index < 0 || index >= int(m_enabled.size()) || (m_enabled[index] != 0) == enable)
+    if (index < 0 || index >= count() || isTabEnabled(index) == enable)
         return;
-    m_enabled[index] = enable ? 1 : 0;
-    update(tabRect(index));
+    // Disabling the selected tab has QTabBar select the next enabled one (OnSelChange moves
+    // the pages along): a disabled tab is never left selected.
+    setTabEnabled(index, enable);
 }
 
 bool CSettingsTabCtrl::IsTabEnabled(int index) const
 {
-    return index >= 0 && index < int(m_enabled.size()) && m_enabled[index] != 0;
+    return isTabEnabled(index); // false for an index out of range
 }
 
 bool CSettingsTabCtrl::SelectTab(int index)
@@ -152,71 +148,37 @@ void CSettingsTabCtrl::OnSelChange(int index)
     m_nOldSel = index;
 }
 
-void CSettingsTabCtrl::mousePressEvent(QMouseEvent* event)
-{
-    const int index = tabAt(event->position().toPoint());
-    if (index >= 0 && !IsTabEnabled(index)) {
-        event->accept();
-        return;
-    }
-    QTabBar::mousePressEvent(event);
-}
-
-void CSettingsTabCtrl::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) {
-        const bool forward = (event->key() == Qt::Key_Right) != isRightToLeft();
-        const int next = NextEnabled(currentIndex(), forward ? 1 : -1, false);
-        if (next >= 0)
-            SelectTab(next);
-        event->accept();
-        return;
-    }
-    QTabBar::keyPressEvent(event);
-}
-
 void CSettingsTabCtrl::wheelEvent(QWheelEvent* event)
 {
     // The wheel scrolls what is under it, it does not turn pages.
     event->ignore();
 }
 
-void CSettingsTabCtrl::mouseMoveEvent(QMouseEvent* event)
+bool CSettingsTabCtrl::event(QEvent* event)
 {
-    if (!m_bHotTrack) {
-        QTabBar::mouseMoveEvent(event);
-        return;
+    switch (event->type()) {
+    case QEvent::HoverEnter:
+    case QEvent::HoverMove: TrackHot(static_cast<QHoverEvent*>(event)->position().toPoint(), false); break;
+    case QEvent::HoverLeave: TrackHot(QPoint(), true); break;
+    default: break;
     }
-    m_trackTimer.start(kTrackingMs, this);
-    const QPoint point = event->position().toPoint();
-    if (m_nHotTab != -1 && !tabRect(m_nHotTab).contains(point)) {
-        const int old = m_nHotTab;
-        m_nHotTab = -1;
-        update(tabRect(old));
-        return;
-    }
-    if (!m_bTracking) {
-        m_bTracking = true;
-        const int index = tabAt(point);
-        // The redraw makes it the hot tab.
-        if (index >= 0 && IsTabEnabled(index))
-            update(tabRect(index));
-    }
-    QTabBar::mouseMoveEvent(event);
+    return QTabBar::event(event);
 }
 
-void CSettingsTabCtrl::timerEvent(QTimerEvent* event)
+void CSettingsTabCtrl::TrackHot(QPoint point, bool leaving)
 {
-    if (event->timerId() == m_trackTimer.timerId()) {
-        const QRect hot = m_nHotTab >= 0 ? tabRect(m_nHotTab) : QRect();
-        if (!hot.contains(mapFromGlobal(QCursor::pos()))) {
-            m_trackTimer.stop();
-            m_bTracking = false;
-            m_nHotTab = -1;
-            update(hot);
-        }
-    }
-    QTabBar::timerEvent(event);
+    if (!m_bHotTrack)
+        return;
+    int hot = leaving ? -1 : tabAt(point);
+    if (hot >= 0 && !IsTabEnabled(hot))
+        hot = -1;
+    if (hot == m_nHotTab)
+        return;
+    if (m_nHotTab >= 0)
+        update(tabRect(m_nHotTab));
+    m_nHotTab = hot;
+    if (hot >= 0)
+        update(tabRect(hot));
 }
 
 void CSettingsTabCtrl::paintEvent(QPaintEvent*)
@@ -250,9 +212,6 @@ void CSettingsTabCtrl::DrawTab(QPainter& p, int index)
     p.setClipRect(QRect(0, 0, width(), opt.rect.bottom() + 2));
     style()->drawControl(QStyle::CE_TabBarTabShape, &opt, &p, this);
     p.restore();
-
-    if (opt.rect.contains(mapFromGlobal(QCursor::pos())))
-        m_nHotTab = index;
 
     QColor colour = palette().color(QPalette::Active, QPalette::ButtonText);
     if (!IsTabEnabled(index))

@@ -1,17 +1,19 @@
 #pragma once
 
-#include <vector>
-
-#include <QBasicTimer>
 #include <QTabBar>
 
 #include "render/ColorRef.h"
 
 // The settings dialog's tab control. It covers the whole control area, tab strip and display
-// area, and draws its tabs itself; the pages are the dialog's own child windows, laid over
-// the display area and shown and hidden as tabs are chosen. A tab can be disabled: it is
-// drawn grey and cannot be chosen with the mouse or the keyboard. With hot tracking on, the
-// caption of the enabled tab under the mouse is drawn in the hot colour.
+// area; the pages are the dialog's own child windows, laid over the display area and shown and
+// hidden as tabs are chosen. A tab can be disabled (QTabBar's own state, so styles and
+// assistive tools see it): it is drawn grey and cannot be chosen with the mouse or the
+// keyboard. With hot tracking on, the caption of the enabled tab under the mouse is drawn in
+// the hot colour.
+//
+// It paints its captions itself because a style draws every caption in its own text colour,
+// and the hot tab's caption here is blue; it draws the display area's frame too, since the
+// pages are the dialog's children placed from its template, not the pages of a QTabWidget.
 class CSettingsTabCtrl : public QTabBar {
     Q_OBJECT
 public:
@@ -35,17 +37,13 @@ public:
     QWidget* Page(int index) const;
     QPoint PageOrigin() const { return QPoint(m_nPageLeft, m_nPageTop); }
     int HotTab() const { return m_nHotTab; }
-    bool IsTracking() const { return m_bTracking; }
     // The rectangle of the display area, in this control's coordinates.
     QRect DisplayRect() const;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
-    void timerEvent(QTimerEvent* event) override;
 
 private:
     void OnSelChange(int index);
@@ -53,14 +51,13 @@ private:
     int NextEnabled(int from, int direction, bool wrap) const;
     int StripHeight() const;
     void DrawTab(QPainter& p, int index);
+    // The mouse is at point (or has left, when leaving): the enabled tab under it becomes hot.
+    void TrackHot(QPoint point, bool leaving);
 
-    std::vector<int> m_enabled;
     int m_nOldSel = -1;
     int m_nPageLeft = 4;
     int m_nPageTop = 28;
     COLORREF m_crHot = 0;
     int m_nHotTab = -1;
-    bool m_bTracking = false;
     bool m_bHotTrack = false;
-    QBasicTimer m_trackTimer;
 };

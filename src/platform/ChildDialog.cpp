@@ -21,34 +21,16 @@ bool CChildDialog::Create(QWidget* parent)
 
 bool CChildDialog::OnInitDialog()
 {
-    UpdateData(false);
+    LoadValues();
     return true;
 }
 
-void CChildDialog::DoDataExchange(CDataExchange&) {}
-
-bool CChildDialog::UpdateData(bool saveAndValidate)
+bool CChildDialog::Save(bool quiet)
 {
-    return Exchange(saveAndValidate, false);
-}
-
-bool CChildDialog::UpdateDataQuietly()
-{
-    return Exchange(true, true);
-}
-
-bool CChildDialog::Exchange(bool save, bool quiet)
-{
-    CDataExchange dx(
-        this, [this](unsigned id) { return GetDlgItem(id); }, save, quiet);
-    try {
-        DoDataExchange(dx);
-    } catch (const CDataExchange::Failure& failure) {
-        m_pFailed = failure.control;
-        return false;
-    }
-    m_pFailed = nullptr;
-    return true;
+    CDataExchange dx(this, quiet);
+    const bool taken = TakeValues(dx) && !dx.Failed();
+    m_pFailed = taken ? nullptr : dx.FailedControl();
+    return taken;
 }
 
 void CChildDialog::PlaceItem(unsigned id, QWidget* control, int x, int y, int cx, int cy)

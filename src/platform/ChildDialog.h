@@ -10,7 +10,8 @@ class CDataExchange;
 
 // A dialog that lives inside another window, such as a page of a tabbed dialog: no caption
 // or border, its controls placed from its template in dialog units of its font and found by
-// item id, its values moved to and from them by a data exchange.
+// item id. Each page loads its values into its controls and saves them back explicitly;
+// saving checks what was typed.
 class CChildDialog : public QWidget {
     Q_OBJECT
 public:
@@ -21,12 +22,14 @@ public:
     // Makes the window a hidden child of parent, builds the controls and initialises it.
     bool Create(QWidget* parent);
 
-    // Save: takes the values from the controls and checks them; a bad one is reported, gets the
-    // focus, and the result is false. Otherwise puts the values into the controls.
-    bool UpdateData(bool saveAndValidate = true);
+    // Puts the values into the controls.
+    virtual void LoadValues() = 0;
+    // Takes the values from the controls and checks them; a bad one is reported, gets the
+    // focus, and the result is false. The values before it are taken, the ones after it not.
+    bool SaveValues() { return Save(false); }
     // Takes what it can from the controls and reports nothing; false when a value was bad.
-    bool UpdateDataQuietly();
-    // The control that the last failed exchange pointed at; null after one that went through.
+    bool SaveValuesQuietly() { return Save(true); }
+    // The control that the last failed save pointed at; null after one that went through.
     QWidget* FailedControl() const { return m_pFailed; }
 
     QWidget* GetDlgItem(unsigned id) const { return m_items.value(id); }
@@ -39,7 +42,9 @@ protected:
     virtual void CreateControls() = 0;
     // After the controls exist: the default puts the values into them.
     virtual bool OnInitDialog();
-    virtual void DoDataExchange(CDataExchange& dx);
+    // Takes the values from the controls in the page's order, checking typed ones through dx;
+    // false at the first bad one.
+    virtual bool TakeValues(CDataExchange& dx) = 0;
 
     // Places control at its template rectangle (dialog units) and registers it under id.
     template<class W> W* AddItem(unsigned id, W* control, int x, int y, int cx, int cy)
@@ -51,7 +56,7 @@ protected:
     CDialogUnits Units() const { return CDialogUnits(font()); }
 
 private:
-    bool Exchange(bool save, bool quiet);
+    bool Save(bool quiet);
 
     const int m_templateWidth;
     const int m_templateHeight;

@@ -1,39 +1,39 @@
 #pragma once
 
-#include <functional>
-
 #include <QString>
 
+class QButtonGroup;
+class QComboBox;
+class QLineEdit;
 class QWidget;
 
-// One pass that moves a dialog's values between its fields and its controls. Saving takes
-// them from the controls and checks them: the first bad one is reported (unless the pass is
-// quiet), gets the focus with its text selected, and ends the pass.
+// One pass that takes a dialog's values from its controls and checks what was typed. The first
+// bad value is reported (unless the pass is quiet), gets the focus with its text selected, and
+// ends the pass: once it has failed, every later check fails at once and touches nothing, so
+// that a page stops at its first bad value.
 class CDataExchange {
 public:
-    using ItemLookup = std::function<QWidget*(unsigned id)>;
+    explicit CDataExchange(QWidget* dialog, bool quiet = false);
 
-    CDataExchange(QWidget* dialog, ItemLookup item, bool saveAndValidate, bool quiet = false);
+    // The edit's text as a decimal integer into value; "Please enter an integer." when it is
+    // none, and value is left alone.
+    bool Integer(QLineEdit* edit, int& value);
+    // The same, then the range: "Please enter an integer between %1 and %2." when the number
+    // lies outside it (value then holds the number typed).
+    bool Integer(QLineEdit* edit, int& value, int minValue, int maxValue);
 
-    // The control of this id, remembered as the one a failure points at.
-    QWidget* PrepareCtrl(unsigned id);
-    QWidget* PrepareEditCtrl(unsigned id);
-    // Reports message (unless quiet), puts the focus on the last prepared control and ends the
-    // pass by throwing Failure, which the dialog's UpdateData catches.
-    [[noreturn]] void Fail(const QString& message);
+    bool Failed() const { return m_bFailed; }
+    // The control a failure pointed at; null while the pass has not failed.
+    QWidget* FailedControl() const { return m_pFailed; }
 
-    struct Failure {
-        QWidget* control;
-    };
-
-    const bool m_bSaveAndValidate;
     const bool m_bQuiet;
     QWidget* const m_pDlgWnd;
 
 private:
-    ItemLookup m_item;
-    QWidget* m_pLastControl = nullptr;
-    bool m_bEditLastControl = false;
+    bool Fail(QLineEdit* edit, const QString& message);
+
+    bool m_bFailed = false;
+    QWidget* m_pFailed = nullptr;
 };
 
 // A decimal integer as a person types it: blanks around it allowed, an optional sign, then
@@ -41,11 +41,8 @@ private:
 // speaks of the range. False for anything else, the empty text included.
 bool ParseInteger(const QString& text, int& value);
 
-// The exchange for each kind of control, by dialog item id.
-void DDX_Text(CDataExchange& dx, unsigned id, int& value);     // a line edit, as a decimal integer
-void DDX_Text(CDataExchange& dx, unsigned id, QString& value); // a line edit
-void DDV_MinMaxInt(CDataExchange& dx, int value, int minValue, int maxValue);
-void DDX_CBIndex(CDataExchange& dx, unsigned id, int& index); // a combo box's item index, -1 for none
-void DDX_Check(CDataExchange& dx, unsigned id, int& value);   // a check box: 1 ticked, 0 not
-void DDX_Radio(CDataExchange& dx, unsigned id, int& value);   // the group of this first button: index, -1 for none
-void DDX_Slider(CDataExchange& dx, unsigned id, int& value);  // a slider's position
+// Loading a field into a control where one call to it does not do: an index the control has
+// not shows no item (no button checked) instead of keeping the old one.
+void SetComboIndex(QComboBox* combo, int index);
+// The button of the group with this id checked, the others not; none for an id it has not.
+void CheckButton(QButtonGroup* group, int id);

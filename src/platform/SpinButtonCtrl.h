@@ -9,6 +9,9 @@ class QLineEdit;
 // Up and down arrows attached to a line edit (its buddy): they sit at the buddy's right edge,
 // taking their width from it, and step the integer it shows within a range, held at the ends.
 // The Up and Down keys in the buddy step it too. The half under the mouse is drawn hot.
+// Ours rather than a QSpinBox: the buddy keeps whatever was typed, even beyond the range or no
+// number at all, until the dialog checks it on OK; a spin box would put a value of its range
+// in its place as soon as the field lost the focus.
 class CSpinButtonCtrl : public QWidget {
     Q_OBJECT
 public:

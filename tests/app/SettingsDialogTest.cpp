@@ -242,19 +242,23 @@ TEST_F(SettingsDialogTest, GreyCaptionsAndTheHotTabInBlue)
             }
         return std::pair{darkest, blue};
     };
-    // The offscreen platform moves its cursor but reports no move: both are done here, as a
-    // window system would.
+    // The mouse's moves reach the control as a window system sends them (the application turns
+    // them into hover events). The offscreen platform's own cursor is left alone: with no order
+    // of its windows it would report the moves to the main window behind the dialog.
     const auto moveMouse = [&](QPoint p) {
-        QCursor::setPos(tab.mapToGlobal(p));
         QMouseEvent move(QEvent::MouseMove, p, tab.mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(&tab, &move);
     };
     const QPoint away(tab.width() / 2, tab.height() - 5); // over the page
-    QCursor::setPos(tab.mapToGlobal(away));
+    moveMouse(away);
     const auto [greyDarkest, greyBlue] = captionPixels(1);
     const auto [plainDarkest, plainBlue] = captionPixels(3);
     EXPECT_GT(greyDarkest, plainDarkest + 150) << "the grey caption has no dark strokes";
     EXPECT_EQ(plainBlue, 0);
+    // The grey is the tab bar's own disabled state, the one styles draw from.
+    const QTabBar& bar = tab;
+    EXPECT_FALSE(bar.isTabEnabled(1));
+    EXPECT_TRUE(bar.isTabEnabled(3));
 
     // The mouse comes to rest on Colors: its caption turns blue.
     const QPoint colours = tab.tabRect(3).center();
@@ -263,15 +267,23 @@ TEST_F(SettingsDialogTest, GreyCaptionsAndTheHotTabInBlue)
     EXPECT_GT(captionPixels(3).second, 5);
     EXPECT_EQ(captionPixels(0).second, 0) << "the selected tab is never hot";
 
-    // It leaves the tabs: the timer finds it gone and puts the caption back.
+    // It leaves the tabs: the caption goes back, also when the mouse leaves the control at once
+    // (onto the page that lies over it, or out of the window).
     moveMouse(away);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return tab.HotTab() == -1 && !tab.IsTracking(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tab.HotTab() == -1; }, 2000));
+    EXPECT_EQ(captionPixels(3).second, 0);
+    moveMouse(colours);
+    ASSERT_EQ(tab.HotTab(), 3);
+    QHoverEvent leave(QEvent::HoverLeave, QPointF(-1, -1), QPointF(-1, -1), QPointF(colours));
+    QApplication::sendEvent(&tab, &leave);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return tab.HotTab() == -1; }, 2000));
     EXPECT_EQ(captionPixels(3).second, 0);
 
     // Over the grey tab nothing turns blue.
     const QPoint network = tab.tabRect(1).center();
     moveMouse(network);
     QTest::qWait(50);
+    EXPECT_EQ(tab.HotTab(), -1);
     EXPECT_EQ(captionPixels(1).second, 0);
 }
 
