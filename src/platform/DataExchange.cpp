@@ -9,6 +9,7 @@
 #include <QLineEdit>
 
 #include "platform/Prompt.h"
+#include "platform/Services.h"
 #include "res/Resource.h"
 #include "res/StringTable.h"
 
@@ -33,7 +34,8 @@ QWidget* CDataExchange::PrepareEditCtrl(unsigned id)
 void CDataExchange::Fail(const QString& message)
 {
     if (!m_bQuiet) {
-        AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION, m_pDlgWnd ? m_pDlgWnd->window() : nullptr);
+        CServices::Of(m_pDlgWnd).prompt->MessageBox(m_pDlgWnd ? m_pDlgWnd->window() : nullptr, message, QMessageBox::Ok,
+                                                    QMessageBox::Warning);
         if (m_pLastControl) {
             m_pLastControl->setFocus(Qt::OtherFocusReason);
             if (auto* edit = qobject_cast<QLineEdit*>(m_pLastControl); edit && m_bEditLastControl)
