@@ -23,10 +23,10 @@ struct CServices {
     CShell* shell = &DesktopShell();
 
     // The services of the window that holds w: those attached to w or to the nearest window
-    // that contains it (parents, and the owners of dialogs), else the desktop's. The controls
-    // that show a box or a dialog deep inside the settings dialog or the About box, and the
-    // players, which know only their board window, find them so without every window between
-    // having to pass them on.
+    // that contains it (its parents, and the window that owns a dialog), else the desktop's.
+    // For the controls deep inside the settings dialog and the About box (the pages, their data
+    // exchange, the links), which find them through the windows they sit in rather than have
+    // every dialog between pass them on.
     static const CServices& Of(const QWidget* w);
     // Gives window and everything inside it these services, for as long as window lives.
     static void Attach(QWidget* window, const CServices& services);

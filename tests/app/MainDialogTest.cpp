@@ -446,8 +446,7 @@ TEST_F(MainDialogTest, AFailedSaveKeepsTheOldFileAndSaysSo)
         child.Check(played, "the game did not go on after the failed save");
         child.Check(ReadAll(path) == old, "the old file changed");
         child.Check(prompt.Texts() == QStringList{"Failed to save the layout."}, "no failure message");
-        child.Check(prompt.asked.size() == 1 && prompt.asked[0].icon == QMessageBox::Critical,
-                    "not the stop icon");
+        child.Check(prompt.asked.size() == 1 && prompt.asked[0].icon == QMessageBox::Critical, "not the stop icon");
         child.Check(QDir(dir.path()).entryList(QDir::Files) == QStringList{"keep.lts"}, "a temporary file was left");
     };
     EXPECT_IN_CHILD(body);

@@ -466,7 +466,8 @@ TEST_F(NetGame, ClientRetriesWhileNoServerListens)
     c.PlayGame(StartNew);
     EXPECT_TRUE(steps.Done());
     EXPECT_EQ(retry.asked, QStringList({kRetry, kRetry}));
-    EXPECT_EQ(retry.kinds, (std::vector<CScriptedPrompt::Kind>(2, {QMessageBox::Yes | QMessageBox::No, QMessageBox::NoIcon})))
+    EXPECT_EQ(retry.kinds,
+              (std::vector<CScriptedPrompt::Kind>(2, {QMessageBox::Yes | QMessageBox::No, QMessageBox::NoIcon})))
         << "Yes and No, no icon";
     EXPECT_EQ(Lines(), QStringList({kConnected, kStarted, "Black is thinking...", kInterrupted}));
 
