@@ -323,7 +323,7 @@ int main(int argc, char** argv)
     Profile::WriteProfileInt(AppearanceSection(), "Accuracy" + suffix, 1);
     Profile::WriteProfileInt(AppearanceSection(), "Speed" + suffix, 200);
 
-    CMainDialog dlg;
+    CMainDialog dlg{CServices()}; // the desktop's own boxes, which AnswerPrompt answers
     if (!dlg.Create())
         return 2;
     dlg.OnInitDialog();

@@ -7,7 +7,7 @@
 #include "boardwnd/BoardWnd.h"
 #include "platform/ColorDialog.h"
 #include "platform/DataExchange.h"
-#include "platform/Prompt.h"
+#include "platform/Services.h"
 
 CColorsPage::CColorsPage() : CChildDialog(195, 106) {}
 
@@ -66,7 +66,7 @@ void CColorsPage::OnSwatchClicked()
     if (selection < 0 || selection >= 10)
         return;
     CColorDialog chooser(ColorRefToQColor(pageColors[selection]), CColorDialog::CC_FULLOPEN);
-    if (chooser.DoModal() != IDOK)
+    if (CServices::Of(this).colors->DoModal(chooser) != IDOK)
         return;
     SaveValues();
     if (selection < 0 || selection >= 10)

@@ -127,7 +127,7 @@ bool CGameApp::InitInstance(const QStringList& arguments)
         return false;
     }
 
-    auto dialog = std::make_unique<CMainDialog>();
+    auto dialog = std::make_unique<CMainDialog>(m_services);
     dialog->m_strFileToOpen = info.m_strFileName;
     dialog->DoModal();
     dialog.reset();

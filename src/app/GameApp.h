@@ -3,10 +3,15 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/Services.h"
+
 // The application: keeps the layout file type registered, reads the command line and runs the
 // main window as one modal dialog. The program ends when that dialog ends.
 class CGameApp {
 public:
+    // services: what the main window uses of the desktop; the desktop's own by default.
+    explicit CGameApp(const CServices& services = CServices()) : m_services(services) {}
+
     // What the command line asks for: a layout file to play, removing the registration, or
     // only the help or the version. Switches the program does not know are ignored, and named
     // in one warning line.
@@ -33,4 +38,7 @@ public:
     void RegisterFileType();
     // Removes the application's settings and the file type.
     void UnregisterFileType();
+
+private:
+    CServices m_services;
 };

@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QUrl>
 
-#include "platform/Prompt.h"
+#include "platform/Services.h"
 #include "platform/Shell.h"
 
 const QColor CHyperLink::LinkColor(0, 0, 255);
@@ -193,15 +193,16 @@ void CHyperLink::keyPressEvent(QKeyEvent* event)
 
 void CHyperLink::FollowLink()
 {
-    if (!OpenTarget(m_strTarget)) {
-        Shell().MessageBeep(MB_ICONEXCLAMATION);
+    CShell& shell = *CServices::Of(this).shell;
+    if (!OpenTarget(m_strTarget, shell)) {
+        shell.MessageBeep(QMessageBox::Warning);
         return;
     }
     m_bFollowed = true;
     update();
 }
 
-bool CHyperLink::OpenTarget(const QString& address)
+bool CHyperLink::OpenTarget(const QString& address, CShell& shell)
 {
     // Only what a link means: a web page or a mail. Handing anything else to the desktop
     // could open a local file or start a program.
@@ -213,5 +214,5 @@ bool CHyperLink::OpenTarget(const QString& address)
     const bool mail = scheme == QLatin1String("mailto") && !url.path().isEmpty();
     if (!web && !mail)
         return false;
-    return Shell().OpenUrl(url);
+    return shell.OpenUrl(url);
 }

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QString>
 
+class CShell;
+
 // A static text that looks and behaves like a link in a web page: drawn in link colours,
 // changing colour under the mouse, with the pointing hand, a tooltip showing its target,
 // reachable with Tab and followed with Space or a click.
@@ -52,7 +54,7 @@ public:
 
     // Opens a web or mail address through the shell; false for anything else and when the
     // shell could not open it.
-    static bool OpenTarget(const QString& address);
+    static bool OpenTarget(const QString& address, CShell& shell);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

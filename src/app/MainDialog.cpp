@@ -9,8 +9,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -29,8 +27,10 @@
 #include "app/WindowPlacement.h"
 #include "model/LayoutFile.h"
 #include "model/Transcript.h"
+#include "platform/DialogResult.h"
 #include "platform/DialogUnits.h"
 #include "platform/File.h"
+#include "platform/FileDialogs.h"
 #include "platform/Profile.h"
 #include "platform/Prompt.h"
 #include "platform/SystemMenu.h"
@@ -51,8 +51,10 @@ int ScrollBarExtent(const QWidget* w)
 
 } // namespace
 
-CMainDialog::CMainDialog(QWidget* parent) : CResizableDialog(parent)
+CMainDialog::CMainDialog(const CServices& services, QWidget* parent) : CResizableDialog(parent)
 {
+    SetServices(services);
+    CServices::Attach(this, services);
     InitAppResources();
     setWindowTitle(LoadString(IDS_APP_NAME));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -340,7 +342,8 @@ void CMainDialog::WaitForBoardView()
 void CMainDialog::SettingsDialogEnded(bool accepted, bool oldOpenGL)
 {
     if (accepted && m_bOpenGL != oldOpenGL) {
-        if (AfxMessageBox(LoadString(IDS_RESTART_FOR_MODE), MB_YESNO | MB_ICONQUESTION, this) == IDYES) {
+        if (Services().prompt->MessageBox(this, LoadString(IDS_RESTART_FOR_MODE), QMessageBox::Yes | QMessageBox::No,
+                                          QMessageBox::Question) == QMessageBox::Yes) {
             Close(false);
             return;
         }
@@ -723,19 +726,14 @@ QStringList CMainDialog::LayoutFileFilters()
 
 bool CMainDialog::AskLayoutFile(QString& path, bool save)
 {
-    QFileDialog dialog(this);
-    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setDefaultSuffix(LoadString(IDS_LAYOUT_EXT).mid(1));
-    dialog.setOption(QFileDialog::HideNameFilterDetails);
-    dialog.setNameFilters(LayoutFileFilters());
+    CFileRequest request;
+    request.save = save;
+    request.nameFilters = LayoutFileFilters();
+    request.defaultSuffix = LoadString(IDS_LAYOUT_EXT).mid(1);
     // Only a save offers a name: in an open dialog a name that is no file keeps Open grey.
     if (save)
-        dialog.selectFile(LoadString(IDS_LAYOUT_UNTITLED));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return false;
-    path = QFileInfo(dialog.selectedFiles().constFirst()).absoluteFilePath();
-    return true;
+        request.proposedName = LoadString(IDS_LAYOUT_UNTITLED);
+    return Services().files->AskFileName(this, request, path);
 }
 
 bool CMainDialog::SaveLayout(const QString& path)
@@ -755,7 +753,7 @@ bool CMainDialog::SaveLayout(const QString& path)
         return true;
     } catch (const CFileException&) {
         file.Abort();
-        AfxMessageBox(LoadString(IDS_SAVE_LAYOUT_FAILED), MB_OK | MB_ICONHAND, this);
+        Services().prompt->MessageBox(this, LoadString(IDS_SAVE_LAYOUT_FAILED), QMessageBox::Ok, QMessageBox::Critical);
         return false;
     }
 }
@@ -834,7 +832,8 @@ void CMainDialog::Close(bool ask)
 {
     if (m_bClosing)
         return;
-    if (ask && AfxMessageBox(LoadString(IDS_EXIT_PROGRAM), MB_YESNO | MB_ICONQUESTION, this) != IDYES)
+    if (ask && Services().prompt->MessageBox(this, LoadString(IDS_EXIT_PROGRAM), QMessageBox::Yes | QMessageBox::No,
+                                             QMessageBox::Question) != QMessageBox::Yes)
         return;
     m_bClosing = true;
     m_hint.Drop();
@@ -856,8 +855,8 @@ void CMainDialog::Close(bool ask)
     // without a word why.
     QString problem;
     if (!Profile::Flush(&problem))
-        AfxMessageBox(FormatString(IDS_SETTINGS_NOT_STORED, Profile::StorePath(), problem), MB_OK | MB_ICONEXCLAMATION,
-                      this);
+        Services().prompt->MessageBox(this, FormatString(IDS_SETTINGS_NOT_STORED, Profile::StorePath(), problem),
+                                      QMessageBox::Ok, QMessageBox::Warning);
     m_bEnded = true;
     QDialog::done(IDOK);
 }
@@ -1159,7 +1158,7 @@ bool CMainDialog::PlayTranscript(const QString& text)
         case CTranscript::TooFewDiscs: message = LoadString(IDS_PASTE_TOO_FEW_DISCS); break;
         default: message = LoadString(IDS_PASTE_UNRECOGNISED); break;
         }
-        AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION, this);
+        Services().prompt->MessageBox(this, message, QMessageBox::Ok, QMessageBox::Warning);
         return false;
     }
     // Square by square: the board keeps the view it repaints through.

@@ -31,7 +31,9 @@ public:
     // Posted once the start-up file has been read: play it.
     static constexpr QEvent::Type WM_PLAY_STARTUP_FILE = QEvent::Type(QEvent::User + 1);
 
-    explicit CMainDialog(QWidget* parent = nullptr);
+    // services: the message boxes, file dialogs and the rest of the desktop, for this window
+    // and everything in it.
+    explicit CMainDialog(const CServices& services, QWidget* parent = nullptr);
     ~CMainDialog() override;
 
     // The window is being made: records the minimum size and fixes the renderer (the stored

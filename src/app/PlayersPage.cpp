@@ -8,6 +8,7 @@
 #include "platform/DataExchange.h"
 #include "platform/DigitsEdit.h"
 #include "platform/Prompt.h"
+#include "platform/Services.h"
 #include "platform/SpinButtonCtrl.h"
 #include "res/Resource.h"
 #include "res/StringTable.h"
@@ -122,6 +123,7 @@ void CPlayersPage::CheckNetworkPlayers()
             // The level typed stays as it is.
             m_pBlackKind->setCurrentIndex(m_nBlackKind);
         }
-        AfxMessageBox(LoadString(IDS_TWO_NET_PLAYERS), MB_OK | MB_ICONINFORMATION, window());
+        CServices::Of(this).prompt->MessageBox(window(), LoadString(IDS_TWO_NET_PLAYERS), QMessageBox::Ok,
+                                               QMessageBox::Information);
     }
 }

@@ -10,7 +10,7 @@
 #include "app/PlayersPage.h"
 #include "boardwnd/BoardWnd.h"
 #include "platform/DialogUnits.h"
-#include "platform/Prompt.h"
+#include "platform/DialogResult.h"
 #include "res/Resource.h"
 #include "res/StringTable.h"
 #include "settings/NetworkSettings.h"

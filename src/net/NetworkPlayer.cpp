@@ -99,7 +99,8 @@ int CNetworkPlayer::ClientSetup(const QString& address, int port, short slot, sh
     while (!m_dataSocket.Connect(address, port)) {
         if (m_bAborted || IsQuitRequested())
             return SetupCancelled;
-        if (AfxMessageBox(LoadString(IDS_CONNECT_RETRY), MB_YESNO, owner) != IDYES)
+        if (m_pMainDialog->Services().prompt->MessageBox(owner, LoadString(IDS_CONNECT_RETRY),
+                                                         QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
             return SetupCancelled;
         if (m_bAborted || IsQuitRequested())
             return SetupCancelled;

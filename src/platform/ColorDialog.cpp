@@ -2,29 +2,12 @@
 
 #include <QColorDialog>
 
-#include "platform/Prompt.h"
-
-namespace {
-CColorDialog::Chooser& ChooserHook()
-{
-    static CColorDialog::Chooser chooser;
-    return chooser;
-}
-} // namespace
-
 CColorDialog::CColorDialog(const QColor& initial, unsigned flags, QWidget* owner)
     : m_initial(initial), m_color(initial), m_flags(flags), m_pOwner(owner)
 {}
 
-void CColorDialog::SetChooser(Chooser chooser)
-{
-    ChooserHook() = std::move(chooser);
-}
-
 int CColorDialog::DoModal()
 {
-    if (ChooserHook())
-        return ChooserHook()(*this);
     QColorDialog dialog(m_initial, m_pOwner);
     // Qt's own dialog always shows the custom colours and the mixer; a desktop's native one
     // may not.

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <functional>
-
 #include <QColor>
+
+#include "platform/DialogResult.h"
 
 class QWidget;
 
 // The platform's colour chooser. DoModal shows it with the initial colour; the chosen colour
-// is read afterwards. Tests put their own chooser in place of the real one.
+// is read afterwards.
 class CColorDialog {
 public:
     // Opens the part where the user mixes custom colours.
@@ -15,7 +15,7 @@ public:
 
     explicit CColorDialog(const QColor& initial, unsigned flags = 0, QWidget* owner = nullptr);
 
-    // IDOK when the user chose a colour, IDCANCEL otherwise.
+    // Shows Qt's colour dialog: IDOK when the user chose a colour, IDCANCEL otherwise.
     int DoModal();
     QColor GetColor() const { return m_color; }
 
@@ -24,14 +24,22 @@ public:
     QWidget* Owner() const { return m_pOwner; }
     void SetColor(const QColor& color) { m_color = color; }
 
-    // Answers DoModal in place of the real dialog: sets the colour and returns IDOK, or returns
-    // IDCANCEL. An empty function puts the real dialog back.
-    using Chooser = std::function<int(CColorDialog& dialog)>;
-    static void SetChooser(Chooser chooser);
-
 private:
     QColor m_initial;
     QColor m_color;
     unsigned m_flags;
     QWidget* m_pOwner;
+};
+
+// Runs a colour dialog: the desktop's shows it, a test's answers in its place (it sets the
+// colour and returns IDOK, or returns IDCANCEL).
+class CColorChooser {
+public:
+    virtual ~CColorChooser() = default;
+    virtual int DoModal(CColorDialog& dialog) = 0;
+};
+
+class CDesktopColorChooser : public CColorChooser {
+public:
+    int DoModal(CColorDialog& dialog) override { return dialog.DoModal(); }
 };

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include "platform/Prompt.h"
+#include "platform/Services.h"
 #include "res/Resource.h"
 #include "res/StringTable.h"
 
@@ -18,7 +19,8 @@ bool CDataExchange::Fail(QLineEdit* edit, const QString& message)
     m_bFailed = true;
     m_pFailed = edit;
     if (!m_bQuiet) {
-        AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION, m_pDlgWnd ? m_pDlgWnd->window() : nullptr);
+        CServices::Of(m_pDlgWnd).prompt->MessageBox(m_pDlgWnd ? m_pDlgWnd->window() : nullptr, message, QMessageBox::Ok,
+                                                    QMessageBox::Warning);
         if (edit) {
             edit->setFocus(Qt::OtherFocusReason);
             edit->selectAll();

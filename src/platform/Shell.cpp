@@ -3,25 +3,12 @@
 #include <QApplication>
 #include <QDesktopServices>
 
-namespace {
-
-class CDesktopShell : public CShell {
-public:
-    bool OpenUrl(const QUrl& url) override { return QDesktopServices::openUrl(url); }
-    void MessageBeep(unsigned) override { QApplication::beep(); }
-};
-
-CShell* g_shell = nullptr;
-
-} // namespace
-
-CShell& Shell()
+bool CDesktopShell::OpenUrl(const QUrl& url)
 {
-    static CDesktopShell real;
-    return g_shell ? *g_shell : real;
+    return QDesktopServices::openUrl(url);
 }
 
-void SetShell(CShell* shell)
+void CDesktopShell::MessageBeep(QMessageBox::Icon)
 {
-    g_shell = shell;
+    QApplication::beep();
 }

@@ -335,8 +335,9 @@ bool CGameController::LoadLayout(const QString& path, CFileException* error)
 
 void CGameController::TellLayoutRefused(const CFileException& error)
 {
-    AfxMessageBox(FormatString(IDS_LAYOUT_REFUSED, error.m_strFileName, error.m_strReason), MB_OK | MB_ICONHAND,
-                  PromptParent());
+    m_services.prompt->MessageBox(PromptParent(),
+                                  FormatString(IDS_LAYOUT_REFUSED, error.m_strFileName, error.m_strReason),
+                                  QMessageBox::Ok, QMessageBox::Critical);
 }
 
 void CGameController::ShowResult()
@@ -382,7 +383,7 @@ bool CGameController::CreatePlayer(short slot, int kind, int level, int colour)
     bool swap = false;
     m_pPlayers[slot].reset();
     switch (kind) {
-    case KIND_HUMAN: m_pPlayers[slot] = std::make_unique<CHumanPlayer>(colour, m_pBoardWnd); break;
+    case KIND_HUMAN: m_pPlayers[slot] = std::make_unique<CHumanPlayer>(colour, m_pBoardWnd, *m_services.prompt); break;
     case KIND_COMPUTER:
         if (m_pFactory)
             m_pPlayers[slot] = m_pFactory->CreateComputerPlayer(colour, m_pBoardWnd, level);
@@ -438,7 +439,8 @@ void CGameController::SwapPlayers()
         m_pPlayers[0]->colour = CELL_BLACK;
     if (m_pPlayers[1])
         m_pPlayers[1]->colour = CELL_WHITE;
-    AfxMessageBox(LoadString(IDS_PLAYERS_SWITCHED), MB_ICONINFORMATION | MB_OK, PromptParent());
+    m_services.prompt->MessageBox(PromptParent(), LoadString(IDS_PLAYERS_SWITCHED), QMessageBox::Ok,
+                                  QMessageBox::Information);
 }
 
 void CGameController::DeletePlayers()

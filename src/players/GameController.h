@@ -6,6 +6,7 @@
 
 #include "boardwnd/BoardOwner.h"
 #include "model/Coordinates.h"
+#include "platform/Services.h"
 #include "players/PositionRecord.h"
 #include "players/PowodZakonczenia.h"
 #include "settings/NetworkSettings.h"
@@ -48,6 +49,9 @@ public:
     void SetGameLog(CGameLog* log) { m_pLog = log; }
     void SetGameMenu(CGameMenu* menu) { m_pMenu = menu; }
     void SetPlayerFactory(CPlayerFactory* factory) { m_pFactory = factory; }
+    // The message boxes of the game and its players go here; the desktop's until set.
+    void SetServices(const CServices& services) { m_services = services; }
+    const CServices& Services() const { return m_services; }
 
     // Game commands.
     void PlayGame(int start);
@@ -165,6 +169,7 @@ private:
     CGameLog* m_pLog = nullptr;
     CGameMenu* m_pMenu = nullptr;
     CPlayerFactory* m_pFactory = nullptr;
+    CServices m_services;
     bool m_bInGame = false;
     bool m_bUndoEnabled = false;
     bool m_bReasonPending = false;

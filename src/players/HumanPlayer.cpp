@@ -10,7 +10,7 @@ bool CHumanPlayer::MakeMove()
 {
     if (!owner->Board().MarkAvailableMoves(colour)) {
         owner->SetHumanPassed(true);
-        AfxMessageBox(LoadString(IDS_HUMAN_MUST_PASS), MB_ICONINFORMATION, owner);
+        m_pPrompt->MessageBox(owner, LoadString(IDS_HUMAN_MUST_PASS), QMessageBox::Ok, QMessageBox::Information);
         return false;
     }
     // A view that repaints square by square has shown each mark already.

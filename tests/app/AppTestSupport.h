@@ -25,6 +25,8 @@
 #include "app/MainDialog.h"
 #include "render/LogListBox.h"
 #include "support/Polling.h"
+#include "platform/DialogResult.h"
+#include "support/ScriptedColorChooser.h"
 #include "support/ScriptedPrompt.h"
 
 // The window's log, newest line first.

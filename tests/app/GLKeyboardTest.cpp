@@ -26,7 +26,7 @@ struct GLKeyboardTest : ::testing::Test {
         Profile::WriteProfileInt("Appearance", "GLMode", 1);
         Profile::WriteProfileInt("Appearance", "SpeedGL", 200);
         Profile::WriteProfileInt("Appearance", "AccuracyGL", 1);
-        dlg = std::make_unique<CMainDialog>();
+        dlg = std::make_unique<CMainDialog>(CServices{.prompt = &prompt});
     }
     ~GLKeyboardTest() override
     {

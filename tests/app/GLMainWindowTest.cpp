@@ -35,7 +35,7 @@ struct GLMainWindowTest : ::testing::Test {
         Profile::WriteProfileInt("Appearance", "GLMode", 1);
         Profile::WriteProfileInt("Appearance", "SpeedGL", 200);
         Profile::WriteProfileInt("Appearance", "AccuracyGL", 1);
-        dlg = std::make_unique<CMainDialog>();
+        dlg = std::make_unique<CMainDialog>(CServices{.prompt = &prompt, .colors = &colors});
     }
     ~GLMainWindowTest() override
     {
@@ -93,6 +93,10 @@ struct GLMainWindowTest : ::testing::Test {
     }
 
     CScriptedPrompt prompt;
+    CScriptedColorChooser colors{[](CColorDialog&) {
+        ADD_FAILURE() << "a colour dialog nobody answers";
+        return int(IDCANCEL);
+    }};
     std::unique_ptr<CMainDialog> dlg;
 };
 
@@ -159,10 +163,10 @@ TEST_F(GLMainWindowTest, AskedExitTiltsTheBoardAway)
     dlg->OnCommand(ID_NEW_GAME);
     ASSERT_FALSE(Board()->IsViewTilted());
 
-    prompt.answers = {IDYES};
+    prompt.answers = {QMessageBox::Yes};
     dlg->Close(true);
     ASSERT_EQ(prompt.asked.size(), 1u);
-    EXPECT_EQ(prompt.asked[0].first, LoadString(IDS_EXIT_PROGRAM));
+    EXPECT_EQ(prompt.asked[0].text, LoadString(IDS_EXIT_PROGRAM));
     EXPECT_TRUE(Board()->IsViewTilted());
     EXPECT_LE(Board()->GetTiltAngle(), -90.0f);
     EXPECT_EQ(Profile::GetProfileInt("Appearance", "GLMode", -1), 1);
@@ -207,10 +211,10 @@ TEST_F(GLMainWindowTest, ColoursChosenInTheDialogShowOnTheBoard)
     Board()->Board().SetInitial(-1);
     const QColor before = BoardPixel();
     ASSERT_GT(before.green(), before.blue() + 30);
-    CColorDialog::SetChooser([](CColorDialog& d) {
+    colors.answer = [](CColorDialog& d) {
         d.SetColor(QColor(30, 40, 200));
         return int(IDOK);
-    });
+    };
     bool chosen = false;
     OnNextModal([&](QWidget* w) {
         auto* d = qobject_cast<CSettingsDialog*>(w);
@@ -222,7 +226,7 @@ TEST_F(GLMainWindowTest, ColoursChosenInTheDialogShowOnTheBoard)
         }
     });
     dlg->OnCommand(ID_SETTINGS);
-    CColorDialog::SetChooser({});
+    EXPECT_EQ(colors.shown, 1);
     EXPECT_TRUE(chosen);
     const QColor after = BoardPixel();
     EXPECT_GT(after.blue(), after.green() + 30) << "the lists were made again with the new colour";
@@ -234,16 +238,16 @@ TEST_F(GLMainWindowTest, RendererChangeAsksToRestart)
 {
     Open();
     // Declined: the flag goes back, the lists are rebuilt.
-    prompt.answers = {IDNO};
+    prompt.answers = {QMessageBox::No};
     dlg->m_bOpenGL = false;
     dlg->SettingsDialogEnded(true, true);
     ASSERT_EQ(prompt.asked.size(), 1u);
-    EXPECT_EQ(prompt.asked[0].first, LoadString(IDS_RESTART_FOR_MODE));
+    EXPECT_EQ(prompt.asked[0].text, LoadString(IDS_RESTART_FOR_MODE));
     EXPECT_TRUE(dlg->m_bOpenGL);
     EXPECT_FALSE(dlg->IsClosing());
 
     // Accepted: the program ends at once, no exit question, no tilt-away, the new mode stored.
-    prompt.answers = {IDYES};
+    prompt.answers = {QMessageBox::Yes};
     dlg->m_bOpenGL = false;
     dlg->SettingsDialogEnded(true, true);
     EXPECT_EQ(prompt.asked.size(), 2u);

@@ -56,14 +56,14 @@ TEST_F(GameAidsTest, WindowSizeIsKeptAcrossARestartInWholeSteps)
     dlg->MarkLastMoveItem()->trigger();
     QCoreApplication::sendPostedEvents();
     EXPECT_FALSE(dlg->BoardWnd()->ShowsLastMove());
-    prompt.answers = {IDYES};
+    prompt.answers = {QMessageBox::Yes};
     Shortcut(Qt::Key_Q);
     ASSERT_FALSE(dlg->isVisible());
     EXPECT_EQ(Profile::GetProfileInt("Appearance", "WindowSteps", -1), 3);
     EXPECT_EQ(Profile::GetProfileInt("Appearance", "ShowLastMove", -1), 0);
 
     auto reopened = [&] {
-        dlg = std::make_unique<CMainDialog>();
+        dlg = std::make_unique<CMainDialog>(CServices{.prompt = &prompt});
         EXPECT_TRUE(dlg->Create());
         dlg->OnInitDialog();
         const QSize before = dlg->size(); // as it will open
@@ -305,8 +305,8 @@ TEST_F(GameAidsTest, MalformedTranscriptsSaySoAndChangeNothing)
         QTest::qWait(80);
         EXPECT_FALSE(started) << c.text.toStdString();
         ASSERT_EQ(prompt.asked.size(), 1u) << c.text.toStdString();
-        EXPECT_TRUE(prompt.asked[0].first.startsWith(c.message)) << prompt.asked[0].first.toStdString();
-        EXPECT_EQ(prompt.asked[0].second, unsigned(MB_OK | MB_ICONEXCLAMATION));
+        EXPECT_TRUE(prompt.asked[0].text.startsWith(c.message)) << prompt.asked[0].text.toStdString();
+        EXPECT_EQ(prompt.Kinds()[0], CScriptedPrompt::Kind(QMessageBox::Ok, QMessageBox::Warning));
         EXPECT_TRUE(Discs() == before) << c.text.toStdString();
         EXPECT_EQ(Lines(), linesBefore) << c.text.toStdString();
     }

@@ -296,7 +296,7 @@ TEST_F(GameAppTest, UnregisterRemovesTheSettingsAndTheFileTypeWithoutAWindow)
             }
         },
         nullptr, 300);
-    CGameApp app;
+    CGameApp app(CServices{.prompt = &prompt});
     EXPECT_FALSE(app.InitInstance({"tessaro", "--unregister"}));
     QTest::qWait(350);
     EXPECT_FALSE(windowShown);
@@ -311,7 +311,7 @@ TEST_F(GameAppTest, UnregisterRemovesTheSettingsAndTheFileTypeWithoutAWindow)
 TEST_F(GameAppTest, FirstStartAsksThenRemembersTheModeAfterAnOrderlyExit)
 {
     std::vector<QString> modals;
-    prompt.answers = {IDYES};
+    prompt.answers = {QMessageBox::Yes};
     // The question: keep GDI and confirm. Then the main window: Esc, and Yes to the exit.
     OnNextModal([&](QWidget* w) {
         ASSERT_NE(qobject_cast<CGraphicModeDialog*>(w), nullptr);
@@ -326,7 +326,7 @@ TEST_F(GameAppTest, FirstStartAsksThenRemembersTheModeAfterAnOrderlyExit)
             question);
         question->accept();
     });
-    CGameApp app;
+    CGameApp app(CServices{.prompt = &prompt});
     EXPECT_FALSE(app.InitInstance({"tessaro"}));
     EXPECT_EQ(modals, (std::vector<QString>{"question", "main"}));
     EXPECT_EQ(prompt.asked.size(), 1u);
@@ -337,7 +337,7 @@ TEST_F(GameAppTest, FirstStartAsksThenRemembersTheModeAfterAnOrderlyExit)
 
     // The next start goes straight to the main window.
     modals.clear();
-    prompt.answers = {IDYES};
+    prompt.answers = {QMessageBox::Yes};
     OnNextModal([&](QWidget* w) {
         modals.push_back(qobject_cast<CMainDialog*>(w) ? "main" : "other");
         if (auto* d = qobject_cast<QDialog*>(w))
@@ -362,7 +362,7 @@ TEST_F(GameAppTest, CancellingTheQuestionEndsTheProgram)
             question, 300);
         question->reject();
     });
-    CGameApp app;
+    CGameApp app(CServices{.prompt = &prompt});
     EXPECT_FALSE(app.InitInstance({"tessaro"}));
     QTest::qWait(350);
     EXPECT_FALSE(mainShown);
@@ -388,7 +388,7 @@ TEST_F(GameAppTest, TheFileOnTheCommandLineIsPlayed)
 
         QString top;
         short side = -5;
-        prompt.answers = {IDYES};
+        prompt.answers = {QMessageBox::Yes};
         OnNextModal([&](QWidget* w) {
             auto* main = qobject_cast<CMainDialog*>(w);
             ASSERT_NE(main, nullptr);
@@ -406,7 +406,7 @@ TEST_F(GameAppTest, TheFileOnTheCommandLineIsPlayed)
             });
             poll->start(10);
         });
-        CGameApp app;
+        CGameApp app(CServices{.prompt = &prompt});
         // As main() hands the arguments over.
         EXPECT_FALSE(app.InitInstance({"tessaro", CFile::DecodeName(path)}));
         ::unlink(path.constData()); // a name Qt itself cannot remove

@@ -17,6 +17,7 @@
 #include "platform/DialogUnits.h"
 #include "platform/Profile.h"
 #include "platform/Prompt.h"
+#include "platform/Services.h"
 #include "res/Resource.h"
 #include "support/ScriptedShell.h"
 
@@ -27,6 +28,7 @@ namespace {
 struct HyperLinkTest : ::testing::Test {
     HyperLinkTest()
     {
+        CServices::Attach(&window, CServices{.shell = &shell});
         window.resize(400, 160);
         link = new CHyperLink(&window);
         other = new QPushButton("other", &window);
@@ -224,7 +226,7 @@ TEST_F(HyperLinkTest, WhatCannotBeOpenedBeepsAndStaysUnfollowed)
     Attach("Visit Web Page", "https://example.org/");
     link->FollowLink();
     EXPECT_EQ(shell.opened.size(), 1u);
-    EXPECT_EQ(shell.beeps, std::vector<unsigned>{MB_ICONEXCLAMATION});
+    EXPECT_EQ(shell.beeps, std::vector<QMessageBox::Icon>{QMessageBox::Warning});
     EXPECT_FALSE(link->IsFollowed());
 
     // Not a web page or a mail: never handed to the desktop at all.
@@ -262,6 +264,7 @@ struct AboutBoxTest : ::testing::Test {
 TEST_F(AboutBoxTest, ShowsTheTemplate)
 {
     CAboutDialog about;
+    CServices::Attach(&about, CServices{.shell = &shell});
     EXPECT_EQ(about.windowTitle(), "About Tessaro");
     const CDialogUnits du(about.font());
     EXPECT_EQ(about.size(), QSize(du.X(235), du.Y(72)));
@@ -295,6 +298,7 @@ TEST_F(AboutBoxTest, ShowsTheTemplate)
 TEST_F(AboutBoxTest, TabThenSpaceOpensTheWebPageAndItShowsFollowedAfterwards)
 {
     CAboutDialog about;
+    CServices::Attach(&about, CServices{.shell = &shell});
     about.show();
     QApplication::setActiveWindow(&about);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&about));
@@ -328,7 +332,7 @@ TEST_F(AboutBoxTest, OpensFromTheMenuAndFromTheSystemMenuCommand)
     Profile::RemoveAll();
     Profile::WriteProfileInt("Appearance", "GLMode", 0);
     CScriptedPrompt prompt;
-    CMainDialog dlg;
+    CMainDialog dlg(CServices{.prompt = &prompt, .shell = &shell});
     ASSERT_TRUE(dlg.Create());
     dlg.OnInitDialog();
     dlg.show();

@@ -181,10 +181,10 @@ TEST_F(KeyboardPlayTest, ShortcutsWorkExactlyWhileTheirCommandsAre)
     EXPECT_FALSE(started);
 
     // Ctrl+Q goes through the exit question.
-    prompt.answers = {IDNO};
+    prompt.answers = {QMessageBox::No};
     Shortcut(Qt::Key_Q);
     ASSERT_EQ(prompt.asked.size(), 1u);
-    EXPECT_EQ(prompt.asked[0].first, "Exit program?");
+    EXPECT_EQ(prompt.asked[0].text, "Exit program?");
     EXPECT_TRUE(dlg->isVisible());
 }
 

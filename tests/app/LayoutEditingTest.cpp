@@ -133,7 +133,7 @@ struct LayoutEditingTest : ::testing::Test {
         Profile::RemoveAll();
         Profile::WriteProfileInt("Appearance", "GLMode", 0);
         Profile::WriteProfileInt("Appearance", "SpeedGDI", 200);
-        dlg = std::make_unique<CMainDialog>();
+        dlg = std::make_unique<CMainDialog>(CServices{.prompt = &prompt});
         EXPECT_TRUE(dlg->Create());
         dlg->OnInitDialog();
         dlg->PlayersSettings().m_nWhiteKind = KIND_HUMAN;

@@ -50,7 +50,7 @@ struct MainDialogTest : ::testing::Test {
         Profile::RemoveAll();
         Profile::WriteProfileInt("Appearance", "GLMode", 0);
         Profile::WriteProfileInt("Appearance", "SpeedGDI", 200); // flips without delay
-        dlg = std::make_unique<CMainDialog>();
+        dlg = std::make_unique<CMainDialog>(CServices{.prompt = &prompt});
     }
     ~MainDialogTest() override
     {
@@ -298,11 +298,11 @@ TEST_F(MainDialogTest, ComputerAgainstComputerPlaysToTheResult)
 TEST_F(MainDialogTest, EscAsksBeforeClosingAndEnterDoesNothing)
 {
     Open();
-    prompt.answers = {IDNO};
+    prompt.answers = {QMessageBox::No};
     QTest::keyClick(dlg.get(), Qt::Key_Escape);
     ASSERT_EQ(prompt.asked.size(), 1u);
-    EXPECT_EQ(prompt.asked[0].first, "Exit program?");
-    EXPECT_EQ(prompt.asked[0].second, unsigned(MB_YESNO | MB_ICONQUESTION));
+    EXPECT_EQ(prompt.asked[0].text, "Exit program?");
+    EXPECT_EQ(prompt.Kinds()[0], CScriptedPrompt::Kind(QMessageBox::Yes | QMessageBox::No, QMessageBox::Question));
     EXPECT_TRUE(dlg->isVisible());
     EXPECT_EQ(Profile::GetProfileInt("Players", "White", -7), -7) << "nothing stored after No";
 
@@ -319,7 +319,7 @@ TEST_F(MainDialogTest, OrderlyExitStoresEverySetting)
     dlg->NetworkSettings().m_nPort = 4321;
     dlg->BoardWnd()->SetAnimation(3, 90);
     dlg->BoardWnd()->SetShowMoves(false);
-    prompt.answers = {IDYES};
+    prompt.answers = {QMessageBox::Yes};
     dlg->close();
 
     EXPECT_EQ(prompt.asked.size(), 1u);
@@ -347,7 +347,7 @@ TEST_F(MainDialogTest, OrderlyExitStoresEverySetting)
 TEST_F(MainDialogTest, ClosingDuringAGameInterruptsItAndStillStores)
 {
     Open();
-    prompt.answers = {IDYES};
+    prompt.answers = {QMessageBox::Yes};
     When(HumanWaits(0), [&] { dlg->close(); });
     dlg->OnCommand(ID_NEW_GAME);
 
@@ -446,8 +446,7 @@ TEST_F(MainDialogTest, AFailedSaveKeepsTheOldFileAndSaysSo)
         child.Check(played, "the game did not go on after the failed save");
         child.Check(ReadAll(path) == old, "the old file changed");
         child.Check(prompt.Texts() == QStringList{"Failed to save the layout."}, "no failure message");
-        child.Check(prompt.asked.size() == 1 && (prompt.asked[0].second & 0xF0) == unsigned(MB_ICONHAND),
-                    "not the stop icon");
+        child.Check(prompt.asked.size() == 1 && prompt.asked[0].icon == QMessageBox::Critical, "not the stop icon");
         child.Check(QDir(dir.path()).entryList(QDir::Files) == QStringList{"keep.lts"}, "a temporary file was left");
     };
     EXPECT_IN_CHILD(body);
@@ -471,7 +470,7 @@ TEST_F(MainDialogTest, SettingsThatCannotBeStoredAtTheExitAreToldAndTheOldFileSt
         child.RemoveOnExit(dir.path().toStdString());
         ProcessSetup::IgnoreFileSizeSignal();
         child.Check(LimitFileSize(16), "setting the file size limit");
-        prompt.answers = {IDYES};
+        prompt.answers = {QMessageBox::Yes};
         dlg->Close(true);
         const QStringList texts = prompt.Texts();
         child.Check(texts.size() == 2 && texts[0] == "Exit program?", "not the exit question, then one message");
@@ -505,8 +504,8 @@ TEST_F(MainDialogTest, APipeChosenAsALayoutIsRefusedWithAMessage)
     dlg->OnCommand(ID_PLAY_LAYOUT);
     EXPECT_TRUE(newGame);
     ASSERT_EQ(prompt.asked.size(), 1u);
-    EXPECT_EQ(prompt.asked[0].first, message);
-    EXPECT_EQ(prompt.asked[0].second & 0xF0, unsigned(MB_ICONHAND));
+    EXPECT_EQ(prompt.asked[0].text, message);
+    EXPECT_EQ(prompt.asked[0].icon, QMessageBox::Critical);
 
     AnswerFileDialog(path, nullptr, dlg.get());
     dlg->OnCommand(ID_EDIT_LAYOUT_SAVED);
@@ -677,7 +676,7 @@ TEST_F(MainDialogTest, TrimmingNarrowsTheWindowAndTheLogByWhatTheBoardLost)
         QFont f = saved;
         f.setPixelSize(px);
         QApplication::setFont(f);
-        CMainDialog d;
+        CMainDialog d(CServices{.prompt = &prompt});
         const CDialogUnits du(d.font());
         ASSERT_TRUE(d.Create());
         d.OnInitDialog();
@@ -732,7 +731,7 @@ TEST_F(MainDialogTest, StoredModeDecidesWithoutAQuestion)
     } cases[] = {{0, false}, {5, false}, {-3, false}, {1, true}};
     for (const auto& c : cases) {
         Profile::WriteProfileInt("Appearance", "GLMode", c.stored);
-        CMainDialog d;
+        CMainDialog d(CServices{.prompt = &prompt});
         bool asked = false;
         OnNextModal(
             [&](QWidget* w) {
@@ -772,7 +771,7 @@ TEST_F(MainDialogTest, FirstStartAsksForTheGraphicMode)
     EXPECT_EQ(Profile::GetProfileInt("Appearance", "GLMode", -1), -1) << "the choice is stored only at exit";
 
     // OK with OpenGL chosen.
-    CMainDialog second;
+    CMainDialog second(CServices{.prompt = &prompt});
     OnNextModal([&](QWidget* w) {
         auto* q = qobject_cast<CGraphicModeDialog*>(w);
         ASSERT_NE(q, nullptr);

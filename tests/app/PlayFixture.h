@@ -26,7 +26,7 @@ struct PlayFixture : ::testing::Test {
         Profile::RemoveAll();
         Profile::WriteProfileInt("Appearance", "GLMode", 0);
         Profile::WriteProfileInt("Appearance", "SpeedGDI", 200); // flips without delay
-        dlg = std::make_unique<CMainDialog>();
+        dlg = std::make_unique<CMainDialog>(CServices{.prompt = &prompt});
     }
     ~PlayFixture() override
     {

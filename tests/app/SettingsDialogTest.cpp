@@ -52,9 +52,9 @@ struct ChooserSeen {
     QWidget* owner = reinterpret_cast<QWidget*>(1);
 };
 
-void AnswerChooser(ChooserSeen* seen, const QColor& answer)
+void AnswerChooser(CScriptedColorChooser& chooser, ChooserSeen* seen, const QColor& answer)
 {
-    CColorDialog::SetChooser([seen, answer](CColorDialog& d) {
+    chooser.answer = [seen, answer](CColorDialog& d) {
         ++seen->calls;
         seen->initial = d.InitialColor();
         seen->flags = d.Flags();
@@ -63,7 +63,7 @@ void AnswerChooser(ChooserSeen* seen, const QColor& answer)
             return int(IDCANCEL);
         d.SetColor(answer);
         return int(IDOK);
-    });
+    };
 }
 
 struct SettingsDialogTest : ::testing::Test {
@@ -71,7 +71,7 @@ struct SettingsDialogTest : ::testing::Test {
     {
         Profile::RemoveAll();
         Profile::WriteProfileInt("Appearance", "GLMode", 0);
-        main = std::make_unique<CMainDialog>();
+        main = std::make_unique<CMainDialog>(CServices{.prompt = &prompt, .colors = &colors});
         EXPECT_TRUE(main->Create());
         main->OnInitDialog();
         main->show();
@@ -79,7 +79,6 @@ struct SettingsDialogTest : ::testing::Test {
     }
     ~SettingsDialogTest() override
     {
-        CColorDialog::SetChooser({});
         owned.reset();
         main.reset();
         Profile::RemoveAll();
@@ -148,6 +147,10 @@ struct SettingsDialogTest : ::testing::Test {
     }
 
     CScriptedPrompt prompt;
+    CScriptedColorChooser colors{[](CColorDialog&) {
+        ADD_FAILURE() << "a colour dialog nobody answers";
+        return int(IDCANCEL);
+    }};
     std::unique_ptr<CMainDialog> main;
     std::unique_ptr<CSettingsDialog> owned;
     CSettingsDialog* dlg = nullptr; // the one the helpers look at
@@ -322,8 +325,8 @@ TEST_F(SettingsDialogTest, TwoNetworkPlayersPutBlackBackToHuman)
         if (c.changed)
             Choose(Kind(c.changed), c.choose);
         ASSERT_EQ(prompt.asked.size(), 1u) << c.name;
-        EXPECT_EQ(prompt.asked[0].first, text) << c.name;
-        EXPECT_EQ(prompt.asked[0].second & 0xF0, unsigned(MB_ICONINFORMATION)) << c.name;
+        EXPECT_EQ(prompt.asked[0].text, text) << c.name;
+        EXPECT_EQ(prompt.asked[0].icon, QMessageBox::Information) << c.name;
         EXPECT_EQ(Kind(Page::IDC_BLACK_KIND)->currentIndex(), KIND_HUMAN) << c.name;
         EXPECT_EQ(Kind(Page::IDC_WHITE_KIND)->currentIndex(), KIND_NETWORK) << c.name;
         EXPECT_TRUE(dlg->m_tab.IsTabEnabled(1)) << c.name;
@@ -573,7 +576,7 @@ TEST_F(SettingsDialogTest, ColourChooserOpensOnTheEntryAndItsCancelChangesNothin
     ClickTab(3);
     CColorSwatch* swatch = dlg->m_pColorsPage->swatch;
     ChooserSeen seen;
-    AnswerChooser(&seen, QColor());
+    AnswerChooser(colors, &seen, QColor());
     ClickCentre(swatch);
     EXPECT_EQ(seen.calls, 1);
     EXPECT_EQ(seen.initial, ColorRefToQColor(own[COLOR_BOARD]));
@@ -582,7 +585,7 @@ TEST_F(SettingsDialogTest, ColourChooserOpensOnTheEntryAndItsCancelChangesNothin
     EXPECT_EQ(dlg->m_pColorsPage->pageColors[COLOR_BOARD], own[COLOR_BOARD]);
     EXPECT_EQ(swatch->GetSwatchColor(), own[COLOR_BOARD]);
 
-    AnswerChooser(&seen, QColor(1, 2, 3));
+    AnswerChooser(colors, &seen, QColor(1, 2, 3));
     ClickCentre(swatch);
     EXPECT_EQ(dlg->m_pColorsPage->pageColors[COLOR_BOARD], MakeColorRef(1, 2, 3));
     EXPECT_EQ(swatch->GetSwatchColor(), MakeColorRef(1, 2, 3));
@@ -646,7 +649,7 @@ TEST_F(SettingsDialogTest, OkFromTheMenuWritesEveryPageAndTheBoardShowsItAtOnce)
     main->BoardWnd()->SetColors(own);
     ASSERT_TRUE(main->FindMenuItem(ID_SETTINGS)->isEnabled());
     ChooserSeen seen;
-    AnswerChooser(&seen, QColor(200, 30, 40));
+    AnswerChooser(colors, &seen, QColor(200, 30, 40));
     bool opened = false;
     OnNextModal([&](QWidget* w) {
         auto* d = qobject_cast<CSettingsDialog*>(w);
@@ -714,7 +717,7 @@ TEST_F(SettingsDialogTest, DefaultsThenOkGiveTheViewsDefaultTable)
 TEST_F(SettingsDialogTest, RendererChangeAsksToRestart)
 {
     // Declined: the renderer stays, the other changes stay applied.
-    prompt.answers = {IDNO};
+    prompt.answers = {QMessageBox::No};
     OnNextModal([&](QWidget* w) {
         auto* d = qobject_cast<CSettingsDialog*>(w);
         ASSERT_NE(d, nullptr);
@@ -727,7 +730,7 @@ TEST_F(SettingsDialogTest, RendererChangeAsksToRestart)
     });
     main->OnCommand(ID_SETTINGS);
     ASSERT_EQ(prompt.Texts(), QStringList{"To change the mode, the program must be restarted. Continue?"});
-    EXPECT_EQ(prompt.asked[0].second, unsigned(MB_YESNO | MB_ICONQUESTION));
+    EXPECT_EQ(prompt.Kinds()[0], CScriptedPrompt::Kind(QMessageBox::Yes | QMessageBox::No, QMessageBox::Question));
     EXPECT_FALSE(main->m_bOpenGL);
     EXPECT_FALSE(main->IsClosing());
     int accuracy = 0, speed = 0;
@@ -736,7 +739,7 @@ TEST_F(SettingsDialogTest, RendererChangeAsksToRestart)
 
     // Accepted: the program ends at once, without the exit question, the new view stored.
     prompt.asked.clear();
-    prompt.answers = {IDYES};
+    prompt.answers = {QMessageBox::Yes};
     OnNextModal([&](QWidget* w) {
         auto* d = qobject_cast<CSettingsDialog*>(w);
         ASSERT_NE(d, nullptr);

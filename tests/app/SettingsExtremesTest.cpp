@@ -182,7 +182,7 @@ TEST(SettingsExtremes, TheWindowStartsPlaysAndExits)
                 Profile::WriteProfileString(section, entry, s.value.toString());
         }
         CScriptedPrompt prompt;
-        auto dlg = std::make_unique<CMainDialog>();
+        auto dlg = std::make_unique<CMainDialog>(CServices{.prompt = &prompt});
         ASSERT_TRUE(dlg->Create());
         dlg->OnInitDialog();
         dlg->show();
@@ -220,7 +220,7 @@ TEST(SettingsExtremes, TheWindowStartsPlaysAndExits)
         EXPECT_TRUE(dlg->FindMenuItem(ID_NEW_GAME) && dlg->FindMenuItem(ID_NEW_GAME)->isEnabled());
 
         // The exit stores everything without a failure message.
-        prompt.answers = {IDYES};
+        prompt.answers = {QMessageBox::Yes};
         dlg->Close(true);
         EXPECT_EQ(prompt.Texts(), QStringList{"Exit program?"});
         EXPECT_EQ(dlg->result(), int(IDOK));
@@ -245,7 +245,7 @@ TEST(SettingsExtremes, AGLModeThatIsNoNumberAsksAgain)
         if (auto* d = qobject_cast<QDialog*>(w))
             d->accept();
     });
-    CMainDialog dlg;
+    CMainDialog dlg{CServices()}; // the desktop's services: no box comes up here
     EXPECT_TRUE(dlg.Create());
     EXPECT_TRUE(asked);
     EXPECT_FALSE(dlg.m_bOpenGL) << "GDI is preselected";
@@ -288,7 +288,7 @@ TEST(SettingsExtremes, NoSettingsFileOfOursInItsPlaceIsToldAndLeftAlone)
                 if (auto* d = qobject_cast<QDialog*>(w))
                     d->accept();
             });
-            CMainDialog dlg;
+            CMainDialog dlg(CServices{.prompt = &prompt});
             child.Check(dlg.Create(), "the window was refused");
             child.Check(asked, "the board view was not asked for");
             dlg.OnInitDialog();
@@ -306,7 +306,7 @@ TEST(SettingsExtremes, NoSettingsFileOfOursInItsPlaceIsToldAndLeftAlone)
                       });
             dlg.OnCommand(ID_NEW_GAME);
             child.Check(played, "no game was played");
-            prompt.answers = {IDYES};
+            prompt.answers = {QMessageBox::Yes};
             dlg.Close(true);
             const QStringList texts = prompt.Texts();
             child.Check(texts.size() == 2 && texts[1] == "The settings could not be saved in " + store + ": " +

@@ -115,10 +115,10 @@ TEST_F(WindowFaultsTest, TheBoardHasTheKeyboardAfterAMenuClosesWithEsc)
         << "the keyboard is with " << (Focus() ? Focus()->metaObject()->className() : "nobody");
 
     // So the next Esc asks to leave.
-    prompt.answers = {IDNO};
+    prompt.answers = {QMessageBox::No};
     Key(Qt::Key_Escape);
     ASSERT_EQ(prompt.asked.size(), 1u);
-    EXPECT_EQ(prompt.asked[0].first, "Exit program?");
+    EXPECT_EQ(prompt.asked[0].text, "Exit program?");
 
     // A click on the board takes the keyboard back from wherever it went.
     bar->setFocus();
@@ -240,7 +240,7 @@ TEST_F(ImposedGeometryTest, WhateverTheWindowManagerDoesTheWindowEndsOnTheScreen
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         dlg.reset();
-        dlg = std::make_unique<CMainDialog>();
+        dlg = std::make_unique<CMainDialog>(CServices{.prompt = &prompt});
         OpenAtThreeSteps();
         c.act(*this);
         ASSERT_TRUE(wm.Settle(dlg.get()));

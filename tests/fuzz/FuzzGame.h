@@ -37,7 +37,11 @@ public:
 
 class CNoPrompt : public CPrompt {
 public:
-    int MessageBox(QWidget*, const QString&, unsigned) override { return IDNO; }
+    QMessageBox::StandardButton MessageBox(QWidget*, const QString&, QMessageBox::StandardButtons,
+                                           QMessageBox::Icon) override
+    {
+        return QMessageBox::No;
+    }
 };
 
 // Runs at every turn of the event loop while a game is on.

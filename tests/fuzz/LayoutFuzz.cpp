@@ -30,14 +30,10 @@ public:
         SetBoardWnd(&wnd);
         SetGameLog(&log);
         SetGameMenu(&menu);
-        SetPrompt(&prompt);
+        SetServices(CServices{.prompt = &prompt});
         m_playersSettings.SetValues(KIND_HUMAN, KIND_HUMAN, 0, 0, 0);
     }
-    ~CLayoutGame() override
-    {
-        SetPrompt(nullptr);
-        SetBoardWnd(nullptr);
-    }
+    ~CLayoutGame() override { SetBoardWnd(nullptr); }
 
     QString path;
     bool started = false;

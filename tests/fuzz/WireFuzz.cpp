@@ -221,16 +221,15 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     g_app = std::make_unique<QApplication>(*argc, *argv);
     g_prompt = std::make_unique<CNoPrompt>();
-    SetPrompt(g_prompt.get());
     g_peer = std::make_unique<Peer>();
     g_peer->Listen();
     g_game = std::make_unique<CWireGame>();
+    g_game->SetServices(CServices{.prompt = g_prompt.get()});
     std::atexit([] {
         if (g_stoppedGames)
             std::fprintf(stderr, "fuzz_wire: %d games waited for the peer until Stop Playing\n", g_stoppedGames);
         g_game.reset();
         g_peer.reset();
-        SetPrompt(nullptr);
         g_prompt.reset();
         g_app.reset();
     });

@@ -26,7 +26,7 @@ struct ExitDuringNetworkWaits : ::testing::Test {
         Profile::RemoveAll();
         Profile::WriteProfileInt("Appearance", "GLMode", 0);
         Profile::WriteProfileInt("Appearance", "SpeedGDI", 200);
-        dlg = std::make_unique<CMainDialog>();
+        dlg = std::make_unique<CMainDialog>(CServices{.prompt = &prompt});
         EXPECT_TRUE(dlg->Create());
         dlg->OnInitDialog();
         dlg->PlayersSettings().SetValues(KIND_HUMAN, KIND_NETWORK, 0, 0, 0);
@@ -47,7 +47,7 @@ struct ExitDuringNetworkWaits : ::testing::Test {
     // Once ready() holds inside the game: the exit question, No first, then Yes.
     void CloseWhen(std::function<bool()> ready)
     {
-        prompt.answers = {IDNO, IDYES};
+        prompt.answers = {QMessageBox::No, QMessageBox::Yes};
         PollUntil(std::move(ready), [this](bool ok) {
             EXPECT_TRUE(ok) << "the wait was never reached";
             dlg->Close(true);

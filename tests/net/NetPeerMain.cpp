@@ -107,20 +107,21 @@ public:
 class CReportingPrompt : public CPrompt {
 public:
     explicit CReportingPrompt(QString retryFile) : retryFile(std::move(retryFile)) {}
-    int MessageBox(QWidget*, const QString& text, unsigned type) override
+    QMessageBox::StandardButton MessageBox(QWidget*, const QString& text, QMessageBox::StandardButtons buttons,
+                                           QMessageBox::Icon) override
     {
         Say("PROMPT " + text);
-        if ((type & MB_YESNO) == 0)
-            return IDOK;
+        if (!buttons.testFlag(QMessageBox::Yes))
+            return QMessageBox::Ok;
         if (retryFile.isEmpty())
-            return IDNO;
+            return QMessageBox::No;
         // The box stays open until the test has started the server.
         QElapsedTimer clock;
         clock.start();
         while (!QFile::exists(retryFile) && clock.elapsed() < 30000)
             QThread::msleep(20);
         QThread::msleep(50); // a retry now and then, not as fast as refusals come
-        return QFile::exists(retryFile) ? IDYES : IDNO;
+        return QFile::exists(retryFile) ? QMessageBox::Yes : QMessageBox::No;
     }
     QString retryFile;
 };
@@ -220,10 +221,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const Options o = Parse(QApplication::arguments());
     CReportingPrompt prompt(o.retryFile);
-    SetPrompt(&prompt);
     Profile::WriteProfileInt(AppearanceSection(), QStringLiteral("GLMode"), 0);
 
-    CMainDialog dlg;
+    CMainDialog dlg(CServices{.prompt = &prompt});
     if (!dlg.Create())
         return 2;
     dlg.OnInitDialog();
@@ -257,6 +257,5 @@ int main(int argc, char** argv)
 
     dlg.show();
     dlg.exec();
-    SetPrompt(nullptr);
     return 0;
 }

@@ -53,20 +53,18 @@ void Later(std::function<void()> f)
 // Message boxes answered by a function, which may act while the box is "open".
 class CAnsweringPrompt : public CPrompt {
 public:
-    explicit CAnsweringPrompt(std::function<int(const QString&, unsigned)> answer) : answer(std::move(answer))
-    {
-        SetPrompt(this);
-    }
-    ~CAnsweringPrompt() override { SetPrompt(nullptr); }
-    int MessageBox(QWidget*, const QString& text, unsigned type) override
+    using Answer = std::function<QMessageBox::StandardButton(const QString&)>;
+    explicit CAnsweringPrompt(Answer answer) : answer(std::move(answer)) {}
+    QMessageBox::StandardButton MessageBox(QWidget*, const QString& text, QMessageBox::StandardButtons buttons,
+                                           QMessageBox::Icon icon) override
     {
         asked << text;
-        types.push_back(type);
-        return answer(text, type);
+        kinds.emplace_back(buttons, icon);
+        return answer(text);
     }
-    std::function<int(const QString&, unsigned)> answer;
+    Answer answer;
     QStringList asked;
-    std::vector<unsigned> types;
+    std::vector<CScriptedPrompt::Kind> kinds;
 };
 
 struct NetGame : ::testing::Test {
@@ -76,6 +74,7 @@ struct NetGame : ::testing::Test {
         c.SetBoardWnd(&wnd);
         c.SetGameLog(&log);
         c.SetGameMenu(&menu);
+        c.SetServices(CServices{.prompt = &prompt});
     }
 
     // Oldest line first.
@@ -355,8 +354,9 @@ TEST_F(NetGame, ClientSwapsWhenBothNetworkPlayersSitInOneSlot)
 
     EXPECT_TRUE(steps.Done()) << steps.Left();
     ASSERT_EQ(prompt.asked.size(), 1u);
-    EXPECT_EQ(prompt.asked[0].first, "The players has been switched according to the order on the server.");
-    EXPECT_EQ(prompt.asked[0].second, unsigned(MB_ICONINFORMATION | MB_OK));
+    EXPECT_EQ(prompt.asked[0].text, "The players has been switched according to the order on the server.");
+    EXPECT_EQ(prompt.asked[0].buttons, QMessageBox::Ok);
+    EXPECT_EQ(prompt.asked[0].icon, QMessageBox::Information);
     EXPECT_EQ(Lines().mid(0, 4), QStringList({kConnected, kStarted, "Black is thinking...", "1. Black at D3."}));
 }
 
@@ -453,25 +453,29 @@ TEST_F(NetGame, ClientRetriesWhileNoServerListens)
     Join(1, port);
     CRawPeer server;
     int asked = 0;
-    CAnsweringPrompt retry([&](const QString&, unsigned) {
+    CAnsweringPrompt retry([&](const QString&) {
         // The server comes up while the second question is open.
         if (++asked == 2)
             server.Listen(port);
-        return IDYES;
+        return QMessageBox::Yes;
     });
+    c.SetServices(CServices{.prompt = &retry});
     CSteps steps(c, Unstick());
     steps.When([&] { return server.IsConnected(); }, [&] { server.Send(WithPosition(Sync, 0, 0, CBoard(), 0)); })
         .When([&] { return c.AcceptsClick(); }, [&] { c.StopPlaying(); });
     c.PlayGame(StartNew);
     EXPECT_TRUE(steps.Done());
     EXPECT_EQ(retry.asked, QStringList({kRetry, kRetry}));
-    EXPECT_EQ(retry.types, (std::vector<unsigned>{MB_YESNO, MB_YESNO})) << "Yes and No, no icon";
+    EXPECT_EQ(retry.kinds,
+              (std::vector<CScriptedPrompt::Kind>(2, {QMessageBox::Yes | QMessageBox::No, QMessageBox::NoIcon})))
+        << "Yes and No, no icon";
     EXPECT_EQ(Lines(), QStringList({kConnected, kStarted, "Black is thinking...", kInterrupted}));
 
     // No gives up: the start is interrupted without the line of a failed set-up.
     log.lines.clear();
     Join(1, FreePort());
-    CAnsweringPrompt no([](const QString&, unsigned) { return IDNO; });
+    CAnsweringPrompt no([](const QString&) { return QMessageBox::No; });
+    c.SetServices(CServices{.prompt = &no});
     c.PlayGame(StartNew);
     EXPECT_EQ(no.asked, QStringList({kRetry}));
     EXPECT_EQ(Lines(), QStringList({kInterrupted}));

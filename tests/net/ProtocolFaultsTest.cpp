@@ -298,7 +298,7 @@ struct NetWindow : ::testing::Test {
         Profile::RemoveAll();
         Profile::WriteProfileInt("Appearance", "GLMode", 0);
         Profile::WriteProfileInt("Appearance", "SpeedGDI", 200); // flips without delay
-        dlg = std::make_unique<CMainDialog>();
+        dlg = std::make_unique<CMainDialog>(CServices{.prompt = &prompt});
         EXPECT_TRUE(dlg->Create());
         dlg->OnInitDialog();
         dlg->PlayersSettings().SetValues(KIND_HUMAN, KIND_NETWORK, 0, 0, 0);

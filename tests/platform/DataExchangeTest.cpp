@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "platform/DataExchange.h"
+#include "platform/Services.h"
 #include "support/ScriptedPrompt.h"
 
 // A number as a person types it into a dialog's edit.
@@ -66,6 +67,7 @@ TEST(DataExchangeTest, ThePassStopsAtTheFirstBadValue)
     for (const auto& c : cases) {
         CScriptedPrompt prompt;
         QWidget page;
+        CServices::Attach(&page, CServices{.prompt = &prompt});
         auto* first = new QLineEdit(QString::fromUtf8(c.first), &page);
         auto* second = new QLineEdit("x", &page);
         auto* third = new QLineEdit("5", &page);
@@ -86,9 +88,11 @@ TEST(DataExchangeTest, ThePassStopsAtTheFirstBadValue)
     }
 
     CScriptedPrompt prompt;
-    QLineEdit edit(" 9 ");
+    QWidget page;
+    CServices::Attach(&page, CServices{.prompt = &prompt});
+    QLineEdit edit(" 9 ", &page);
     int value = -1;
-    CDataExchange dx(nullptr);
+    CDataExchange dx(&page);
     EXPECT_TRUE(dx.Integer(&edit, value, 0, 9));
     EXPECT_EQ(value, 9);
     EXPECT_FALSE(dx.Failed());

@@ -125,6 +125,7 @@ struct ComputerGameTest : ::testing::Test {
         c.SetGameLog(&log);
         c.SetGameMenu(&menu);
         c.SetPlayerFactory(&factory);
+        c.SetServices(CServices{.prompt = &prompt});
     }
 
     CComputerPlayer* ThinkingComputer() const

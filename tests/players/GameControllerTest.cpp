@@ -67,6 +67,7 @@ struct GameTest : ::testing::Test {
         c.SetBoardWnd(&wnd);
         c.SetGameLog(&log);
         c.SetGameMenu(&menu);
+        c.SetServices(CServices{.prompt = &prompt});
         c.m_playersSettings.SetValues(KIND_HUMAN, KIND_HUMAN, 0, 0, 0);
     }
 
@@ -157,7 +158,7 @@ TEST_F(GameTest, TwoPassesInARowEndTheGame)
                            "White is thinking...", "Black: no move available - pass.", "Black is thinking...",
                            "The game has started."}));
     EXPECT_EQ(prompt.Texts(), (QStringList(2, "You have no move available. You have to pass.")));
-    EXPECT_EQ(prompt.Types(), (std::vector<unsigned>{MB_ICONINFORMATION, MB_ICONINFORMATION}));
+    EXPECT_EQ(prompt.Kinds(), (std::vector<CScriptedPrompt::Kind>(2, {QMessageBox::Ok, QMessageBox::Information})));
     EXPECT_TRUE(wnd.GetHumanPassed());
     EXPECT_EQ(wnd.Board().CountMoves(CELL_BLACK), 0);
     for (int x = 1; x <= 8; ++x)
@@ -559,7 +560,7 @@ TEST_F(GameTest, SwappedSlotsChangeColours)
     c.PlayGame(StartNew);
     Finish(script);
     EXPECT_EQ(prompt.Texts(), QStringList{"The players has been switched according to the order on the server."});
-    EXPECT_EQ(prompt.Types(), std::vector<unsigned>{MB_ICONINFORMATION | MB_OK});
+    EXPECT_EQ(prompt.Kinds(), (std::vector<CScriptedPrompt::Kind>{{QMessageBox::Ok, QMessageBox::Information}}));
     EXPECT_EQ(destroyed, 1);
 }
 

@@ -9,21 +9,29 @@
 
 #include "platform/Prompt.h"
 
-// Stands in for the message boxes while it lives: answers from a queue (IDYES once it runs
-// dry) and records every text and type that was asked.
+// Stands in for the message boxes of whatever it is handed to: answers from a queue (Yes once
+// it runs dry) and records every text, button set and icon that was asked.
 class CScriptedPrompt : public CPrompt {
 public:
-    CScriptedPrompt() { SetPrompt(this); }
-    ~CScriptedPrompt() override { SetPrompt(nullptr); }
+    struct CAsked {
+        QString text;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::Icon icon;
+    };
+    // A box's buttons and icon, for comparing with the expected ones.
+    using Kind = std::pair<QMessageBox::StandardButtons, QMessageBox::Icon>;
+
+    CScriptedPrompt() = default;
     CScriptedPrompt(const CScriptedPrompt&) = delete;
     CScriptedPrompt& operator=(const CScriptedPrompt&) = delete;
 
-    int MessageBox(QWidget*, const QString& text, unsigned type) override
+    QMessageBox::StandardButton MessageBox(QWidget*, const QString& text, QMessageBox::StandardButtons buttons,
+                                           QMessageBox::Icon icon) override
     {
-        asked.emplace_back(text, type);
+        asked.push_back({text, buttons, icon});
         if (answers.empty())
-            return IDYES;
-        const int a = answers.front();
+            return QMessageBox::Yes;
+        const QMessageBox::StandardButton a = answers.front();
         answers.pop_front();
         return a;
     }
@@ -32,17 +40,17 @@ public:
     {
         QStringList out;
         for (const auto& a : asked)
-            out << a.first;
+            out << a.text;
         return out;
     }
-    std::vector<unsigned> Types() const
+    std::vector<Kind> Kinds() const
     {
-        std::vector<unsigned> out;
+        std::vector<Kind> out;
         for (const auto& a : asked)
-            out.push_back(a.second);
+            out.emplace_back(a.buttons, a.icon);
         return out;
     }
 
-    std::deque<int> answers;
-    std::vector<std::pair<QString, unsigned>> asked;
+    std::deque<QMessageBox::StandardButton> answers;
+    std::vector<CAsked> asked;
 };

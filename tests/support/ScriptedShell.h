@@ -6,12 +6,11 @@
 
 #include "platform/Shell.h"
 
-// Stands in for the desktop while it lives: records every address it is asked to open
-// (answering with `opens`) and every beep.
+// Stands in for the desktop of whatever it is handed to: records every address it is asked to
+// open (answering with `opens`) and every beep.
 class CScriptedShell : public CShell {
 public:
-    CScriptedShell() { SetShell(this); }
-    ~CScriptedShell() override { SetShell(nullptr); }
+    CScriptedShell() = default;
     CScriptedShell(const CScriptedShell&) = delete;
     CScriptedShell& operator=(const CScriptedShell&) = delete;
 
@@ -20,9 +19,9 @@ public:
         opened.push_back(url);
         return opens;
     }
-    void MessageBeep(unsigned type) override { beeps.push_back(type); }
+    void MessageBeep(QMessageBox::Icon kind) override { beeps.push_back(kind); }
 
     bool opens = true;
     std::vector<QUrl> opened;
-    std::vector<unsigned> beeps;
+    std::vector<QMessageBox::Icon> beeps;
 };
