@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <optional>
 #include <cstdio>
 #include <vector>
 
@@ -47,18 +48,17 @@ QByteArray Resource(const QString& name)
 // Far more than any file this program writes (the largest icon is a few kilobytes).
 constexpr qint64 kMaxFileSize = 1024 * 1024;
 
-// What is at a path the registration reads. A pipe, a device or a huge file there must neither
-// hang the start nor fill the memory: such a file is refused, with the reason in error.
-enum class Found { nothing, content, refused };
-
-Found ReadFile(const QString& path, QByteArray& content, CFileException& error)
+// What is at a path the registration reads: its content, or nothing (nullopt). A pipe, a device
+// or a huge file there must neither hang the start nor fill the memory: such a file is refused,
+// with the reason. Only a path with nothing there counts as nothing (a dangling link is refused).
+CFileResult<std::optional<QByteArray>> ReadFile(const QString& path)
 {
-    if (CFile::ReadAll(path, kMaxFileSize, content, &error))
-        return Found::content;
-    // Only a path with nothing there counts as nothing (a dangling link is refused).
-    if (error.m_cause == CFileException::fileNotFound && !QFileInfo(path).isSymLink() && !QFileInfo::exists(path))
-        return Found::nothing;
-    return Found::refused;
+    auto read = CFile::ReadAll(path, kMaxFileSize);
+    if (read)
+        return std::optional<QByteArray>(std::move(read).Value());
+    if (read.Error().m_cause == CFileError::fileNotFound && !QFileInfo(path).isSymLink() && !QFileInfo::exists(path))
+        return std::optional<QByteArray>();
+    return Failure(read.Error());
 }
 
 bool IsControl(QChar c)
@@ -260,11 +260,12 @@ void CFileTypeRegistration::Register(const QString& programPath)
     // is left as it is, and so is the rest.
     std::vector<QByteArray> old(read.size());
     for (qsizetype i = 0; i < read.size(); ++i) {
-        CFileException error(CFileException::none);
-        if (ReadFile(read[i], old[i], error) == Found::refused) {
-            Tell(IDS_FILE_TYPE_NOT_REGISTERED, read[i], error.m_strReason);
+        auto content = ReadFile(read[i]);
+        if (!content) {
+            Tell(IDS_FILE_TYPE_NOT_REGISTERED, read[i], content.Error().m_strReason);
             return;
         }
+        old[i] = content->value_or(QByteArray());
     }
     QByteArray desktop = Resource(QStringLiteral("tessaro.desktop"));
     desktop.replace("@EXEC@", DesktopExec(programPath).toUtf8());
@@ -296,14 +297,13 @@ void CFileTypeRegistration::Unregister()
     classes.remove(LoadString(IDS_LAYOUT_EXT));
     classes.remove(LoadString(IDS_LAYOUT_TYPE_NAME));
 #else
-    QByteArray list;
-    CFileException error(CFileException::none);
-    const Found found = ReadFile(ManifestPath(), list, error);
-    if (found == Found::refused) {
+    const auto manifest = ReadFile(ManifestPath());
+    if (!manifest) {
         // Without the list nothing is known to be ours: everything stays as it is.
-        Tell(IDS_FILE_TYPE_NOT_REMOVED, ManifestPath(), error.m_strReason);
+        Tell(IDS_FILE_TYPE_NOT_REMOVED, ManifestPath(), manifest.Error().m_strReason);
         return;
     }
+    const QByteArray list = manifest->value_or(QByteArray());
     bool removed = false;
     const QList<QByteArray> lines = list.split('\n');
     for (const QByteArray& line : lines) {
@@ -314,12 +314,11 @@ void CFileTypeRegistration::Unregister()
         // Only files in the user's data folder, and only as they were written.
         if (!path.startsWith(DataHome() + QLatin1Char('/')) || path.contains(QStringLiteral("/../")))
             continue;
-        QByteArray content;
-        CFileException ignored(CFileException::none);
-        if (ReadFile(path, content, ignored) == Found::content && Digest(content) == line.left(blank))
+        const auto content = ReadFile(path);
+        if (content && content->has_value() && Digest(**content) == line.left(blank))
             removed = QFile::remove(path) || removed;
     }
-    if (found == Found::content)
+    if (manifest->has_value())
         QFile::remove(ManifestPath());
     QDir().rmdir(QFileInfo(ManifestPath()).absolutePath());
     if (removed)

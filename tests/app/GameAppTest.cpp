@@ -279,7 +279,7 @@ TEST_F(GameAppTest, UnregisterRemovesTheSettingsAndTheFileTypeWithoutAWindow)
 {
     Profile::WriteProfileInt("Players", "White", 0);
     Profile::WriteProfileInt("Appearance", "GLMode", 0);
-    Profile::Flush();
+    ASSERT_TRUE(Profile::Flush());
     CFileTypeRegistration::Register(QCoreApplication::applicationFilePath());
     const QString store = Profile::StorePath();
     ASSERT_TRUE(QFile::exists(store));
