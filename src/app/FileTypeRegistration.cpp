@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <cstdio>
 #include <vector>
 
 #include "platform/File.h"
@@ -61,25 +60,10 @@ CFileResult<std::optional<QByteArray>> ReadFile(const QString& path)
     return Failure(read.Error());
 }
 
-bool IsControl(QChar c)
+// A control character would break a line of the desktop entry or of the list of written files.
+bool IsControlCharacter(QChar c)
 {
     return c.category() == QChar::Other_Control;
-}
-
-// The path as one line of a message: control characters as \xNN.
-QString OneLine(const QString& path)
-{
-    QString out;
-    for (const QChar c : path)
-        out += IsControl(c) ? QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0')) : QString(c);
-    return out;
-}
-
-void Tell(unsigned id, const QString& path, const QString& reason)
-{
-    const QString line = FormatString(id, OneLine(CFile::DisplayName(path)), reason);
-    std::fprintf(stderr, "tessaro: %s\n", line.toLocal8Bit().constData());
-    std::fflush(stderr);
 }
 
 QByteArray Digest(const QByteArray& content)
@@ -231,40 +215,36 @@ QString CFileTypeRegistration::DesktopExec(const QString& programPath)
     return arg;
 }
 
-void CFileTypeRegistration::Register(const QString& programPath)
+CFileResult<void> CFileTypeRegistration::Register(const QString& programPath)
 {
 #ifdef Q_OS_WIN
     const QString name = LoadString(IDS_LAYOUT_TYPE_NAME);
     const QString path = QDir::toNativeSeparators(programPath);
     QSettings classes(QString::fromLatin1(kClasses), QSettings::NativeFormat);
     if (!classes.isWritable())
-        return;
+        return {};
     classes.setValue(LoadString(IDS_LAYOUT_EXT) + QStringLiteral("/Default"), name);
     classes.setValue(name + QStringLiteral("/shell/open/command/Default"), path + QStringLiteral(" \"%l\""));
     classes.setValue(name + QStringLiteral("/DefaultIcon/Default"), path + QStringLiteral(",0"));
 #else
     if (ProvidedBySystem(programPath))
-        return;
+        return {};
     const QStringList files = WrittenFiles();
     const QStringList read = QStringList(files) << ManifestPath();
     // A control character would break the lines of the entry (a newline in the program's path
     // would add keys to it) or of the list: such a path is written nowhere.
     const QStringList written = QStringList(read) << programPath;
     for (const QString& path : written) {
-        if (std::any_of(path.begin(), path.end(), IsControl)) {
-            Tell(IDS_FILE_TYPE_NOT_REGISTERED, path, LoadString(IDS_PATH_HAS_CONTROL_CHARACTER));
-            return;
-        }
+        if (std::any_of(path.begin(), path.end(), IsControlCharacter))
+            return Failure(CFileError(CFileError::badPath, path));
     }
     // Everything is read before anything is written: a file that cannot be read as one of ours
     // is left as it is, and so is the rest.
     std::vector<QByteArray> old(read.size());
     for (qsizetype i = 0; i < read.size(); ++i) {
         auto content = ReadFile(read[i]);
-        if (!content) {
-            Tell(IDS_FILE_TYPE_NOT_REGISTERED, read[i], content.Error().m_strReason);
-            return;
-        }
+        if (!content)
+            return Failure(content.Error());
         old[i] = content->value_or(QByteArray());
     }
     QByteArray desktop = Resource(QStringLiteral("tessaro.desktop"));
@@ -288,9 +268,10 @@ void CFileTypeRegistration::Register(const QString& programPath)
     if (anyChanged)
         RefreshDesktopCaches();
 #endif
+    return {};
 }
 
-void CFileTypeRegistration::Unregister()
+CFileResult<void> CFileTypeRegistration::Unregister()
 {
 #ifdef Q_OS_WIN
     QSettings classes(QString::fromLatin1(kClasses), QSettings::NativeFormat);
@@ -298,11 +279,9 @@ void CFileTypeRegistration::Unregister()
     classes.remove(LoadString(IDS_LAYOUT_TYPE_NAME));
 #else
     const auto manifest = ReadFile(ManifestPath());
-    if (!manifest) {
-        // Without the list nothing is known to be ours: everything stays as it is.
-        Tell(IDS_FILE_TYPE_NOT_REMOVED, ManifestPath(), manifest.Error().m_strReason);
-        return;
-    }
+    // Without the list nothing is known to be ours: everything stays as it is.
+    if (!manifest)
+        return Failure(manifest.Error());
     const QByteArray list = manifest->value_or(QByteArray());
     bool removed = false;
     const QList<QByteArray> lines = list.split('\n');
@@ -324,4 +303,5 @@ void CFileTypeRegistration::Unregister()
     if (removed)
         RefreshDesktopCaches();
 #endif
+    return {};
 }

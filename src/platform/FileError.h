@@ -9,7 +9,19 @@
 // the operation makes a message of it.
 class CFileError {
 public:
-    enum Cause { none, generic, fileNotFound, accessDenied, endOfFile, diskFull, badFormat, notRegularFile, tooLarge };
+    // badPath: a name that must not be used as it is (one with a control character).
+    enum Cause {
+        none,
+        generic,
+        fileNotFound,
+        accessDenied,
+        endOfFile,
+        diskFull,
+        badFormat,
+        notRegularFile,
+        tooLarge,
+        badPath
+    };
 
     CFileError(Cause c = none, QString name = QString(), QString reason = QString())
         : m_cause(c), m_strFileName(std::move(name)), m_strReason(std::move(reason))
