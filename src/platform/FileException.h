@@ -8,5 +8,4 @@
 class CFileException : public CFileError {
 public:
     using CFileError::CFileError;
-    explicit CFileException(const CFileError& error) : CFileError(error) {}
 };
