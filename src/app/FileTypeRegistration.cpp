@@ -10,7 +10,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
-#include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "platform/File.h"
@@ -47,39 +47,23 @@ QByteArray Resource(const QString& name)
 // Far more than any file this program writes (the largest icon is a few kilobytes).
 constexpr qint64 kMaxFileSize = 1024 * 1024;
 
-// What is at a path the registration reads. A pipe, a device or a huge file there must neither
-// hang the start nor fill the memory: such a file is refused, with the reason in error.
-enum class Found { nothing, content, refused };
-
-Found ReadFile(const QString& path, QByteArray& content, CFileException& error)
+// What is at a path the registration reads: its content, or nothing (nullopt). A pipe, a device
+// or a huge file there must neither hang the start nor fill the memory: such a file is refused,
+// with the reason. Only a path with nothing there counts as nothing (a dangling link is refused).
+CFileResult<std::optional<QByteArray>> ReadFile(const QString& path)
 {
-    if (CFile::ReadAll(path, kMaxFileSize, content, &error))
-        return Found::content;
-    // Only a path with nothing there counts as nothing (a dangling link is refused).
-    if (error.m_cause == CFileException::fileNotFound && !QFileInfo(path).isSymLink() && !QFileInfo::exists(path))
-        return Found::nothing;
-    return Found::refused;
+    auto read = CFile::ReadAll(path, kMaxFileSize);
+    if (read)
+        return std::optional<QByteArray>(std::move(read).Value());
+    if (read.Error().m_cause == CFileError::fileNotFound && !QFileInfo(path).isSymLink() && !QFileInfo::exists(path))
+        return std::optional<QByteArray>();
+    return Failure(read.Error());
 }
 
-bool IsControl(QChar c)
+// A control character would break a line of the desktop entry or of the list of written files.
+bool IsControlCharacter(QChar c)
 {
     return c.category() == QChar::Other_Control;
-}
-
-// The path as one line of a message: control characters as \xNN.
-QString OneLine(const QString& path)
-{
-    QString out;
-    for (const QChar c : path)
-        out += IsControl(c) ? QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0')) : QString(c);
-    return out;
-}
-
-void Tell(unsigned id, const QString& path, const QString& reason)
-{
-    const QString line = FormatString(id, OneLine(CFile::DisplayName(path)), reason);
-    std::fprintf(stderr, "tessaro: %s\n", line.toLocal8Bit().constData());
-    std::fflush(stderr);
 }
 
 QByteArray Digest(const QByteArray& content)
@@ -231,40 +215,37 @@ QString CFileTypeRegistration::DesktopExec(const QString& programPath)
     return arg;
 }
 
-void CFileTypeRegistration::Register(const QString& programPath)
+CFileResult<void> CFileTypeRegistration::Register(const QString& programPath)
 {
 #ifdef Q_OS_WIN
     const QString name = LoadString(IDS_LAYOUT_TYPE_NAME);
     const QString path = QDir::toNativeSeparators(programPath);
     QSettings classes(QString::fromLatin1(kClasses), QSettings::NativeFormat);
     if (!classes.isWritable())
-        return;
+        return {};
     classes.setValue(LoadString(IDS_LAYOUT_EXT) + QStringLiteral("/Default"), name);
     classes.setValue(name + QStringLiteral("/shell/open/command/Default"), path + QStringLiteral(" \"%l\""));
     classes.setValue(name + QStringLiteral("/DefaultIcon/Default"), path + QStringLiteral(",0"));
 #else
     if (ProvidedBySystem(programPath))
-        return;
+        return {};
     const QStringList files = WrittenFiles();
     const QStringList read = QStringList(files) << ManifestPath();
     // A control character would break the lines of the entry (a newline in the program's path
     // would add keys to it) or of the list: such a path is written nowhere.
     const QStringList written = QStringList(read) << programPath;
     for (const QString& path : written) {
-        if (std::any_of(path.begin(), path.end(), IsControl)) {
-            Tell(IDS_FILE_TYPE_NOT_REGISTERED, path, LoadString(IDS_PATH_HAS_CONTROL_CHARACTER));
-            return;
-        }
+        if (std::any_of(path.begin(), path.end(), IsControlCharacter))
+            return Failure(CFileError(CFileError::badPath, path));
     }
     // Everything is read before anything is written: a file that cannot be read as one of ours
     // is left as it is, and so is the rest.
     std::vector<QByteArray> old(read.size());
     for (qsizetype i = 0; i < read.size(); ++i) {
-        CFileException error(CFileException::none);
-        if (ReadFile(read[i], old[i], error) == Found::refused) {
-            Tell(IDS_FILE_TYPE_NOT_REGISTERED, read[i], error.m_strReason);
-            return;
-        }
+        auto content = ReadFile(read[i]);
+        if (!content)
+            return Failure(content.Error());
+        old[i] = content->value_or(QByteArray());
     }
     QByteArray desktop = Resource(QStringLiteral("tessaro.desktop"));
     desktop.replace("@EXEC@", DesktopExec(programPath).toUtf8());
@@ -287,23 +268,21 @@ void CFileTypeRegistration::Register(const QString& programPath)
     if (anyChanged)
         RefreshDesktopCaches();
 #endif
+    return {};
 }
 
-void CFileTypeRegistration::Unregister()
+CFileResult<void> CFileTypeRegistration::Unregister()
 {
 #ifdef Q_OS_WIN
     QSettings classes(QString::fromLatin1(kClasses), QSettings::NativeFormat);
     classes.remove(LoadString(IDS_LAYOUT_EXT));
     classes.remove(LoadString(IDS_LAYOUT_TYPE_NAME));
 #else
-    QByteArray list;
-    CFileException error(CFileException::none);
-    const Found found = ReadFile(ManifestPath(), list, error);
-    if (found == Found::refused) {
-        // Without the list nothing is known to be ours: everything stays as it is.
-        Tell(IDS_FILE_TYPE_NOT_REMOVED, ManifestPath(), error.m_strReason);
-        return;
-    }
+    const auto manifest = ReadFile(ManifestPath());
+    // Without the list nothing is known to be ours: everything stays as it is.
+    if (!manifest)
+        return Failure(manifest.Error());
+    const QByteArray list = manifest->value_or(QByteArray());
     bool removed = false;
     const QList<QByteArray> lines = list.split('\n');
     for (const QByteArray& line : lines) {
@@ -314,15 +293,15 @@ void CFileTypeRegistration::Unregister()
         // Only files in the user's data folder, and only as they were written.
         if (!path.startsWith(DataHome() + QLatin1Char('/')) || path.contains(QStringLiteral("/../")))
             continue;
-        QByteArray content;
-        CFileException ignored(CFileException::none);
-        if (ReadFile(path, content, ignored) == Found::content && Digest(content) == line.left(blank))
+        const auto content = ReadFile(path);
+        if (content && content->has_value() && Digest(**content) == line.left(blank))
             removed = QFile::remove(path) || removed;
     }
-    if (found == Found::content)
+    if (manifest->has_value())
         QFile::remove(ManifestPath());
     QDir().rmdir(QFileInfo(ManifestPath()).absolutePath());
     if (removed)
         RefreshDesktopCaches();
 #endif
+    return {};
 }

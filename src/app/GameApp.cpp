@@ -10,7 +10,10 @@
 
 #include "app/FileTypeRegistration.h"
 #include "app/MainDialog.h"
+#include "platform/File.h"
 #include "platform/Profile.h"
+#include "res/Resource.h"
+#include "res/StringTable.h"
 
 #ifndef TESSARO_VERSION
 #define TESSARO_VERSION "0"
@@ -35,6 +38,26 @@ bool IsUnregisterSwitch(const QString& arg)
         return false;
     name = name.toLower();
     return name == QLatin1String("unregister") || name == QLatin1String("unregserver");
+}
+
+// The path as one line of a message: control characters as \xNN.
+QString OneLine(const QString& path)
+{
+    QString out;
+    for (const QChar c : path)
+        out += c.category() == QChar::Other_Control ? QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'))
+                                                    : QString(c);
+    return out;
+}
+
+// Before the window and without one: a refused registration is one line on standard error.
+void TellFileTypeRefused(unsigned id, const CFileError& error)
+{
+    const QString reason =
+        error.m_cause == CFileError::badPath ? LoadString(IDS_PATH_HAS_CONTROL_CHARACTER) : error.m_strReason;
+    const QString line = FormatString(id, OneLine(CFile::DisplayName(error.m_strFileName)), reason);
+    std::fprintf(stderr, "tessaro: %s\n", line.toLocal8Bit().constData());
+    std::fflush(stderr);
 }
 
 } // namespace
@@ -112,7 +135,7 @@ bool CGameApp::PrintHelpOrVersion(const CCommandLineInfo& info)
 
 bool CGameApp::InitInstance(const QStringList& arguments)
 {
-    RegisterFileType();
+    RegisterFileType(QCoreApplication::applicationFilePath());
     QCoreApplication::setOrganizationName(QStringLiteral("Kestrin Software"));
     QCoreApplication::setApplicationName(QStringLiteral("Tessaro"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TESSARO_VERSION));
@@ -134,9 +157,10 @@ bool CGameApp::InitInstance(const QStringList& arguments)
     return false;
 }
 
-void CGameApp::RegisterFileType()
+void CGameApp::RegisterFileType(const QString& programPath)
 {
-    CFileTypeRegistration::Register(QCoreApplication::applicationFilePath());
+    if (const auto registered = CFileTypeRegistration::Register(programPath); !registered)
+        TellFileTypeRefused(IDS_FILE_TYPE_NOT_REGISTERED, registered.Error());
 }
 
 void CGameApp::UnregisterFileType()
@@ -145,5 +169,6 @@ void CGameApp::UnregisterFileType()
     Profile::RemoveAll();
     // The company folder goes too when nothing else of it is left.
     QDir().rmdir(QFileInfo(store).absolutePath());
-    CFileTypeRegistration::Unregister();
+    if (const auto removed = CFileTypeRegistration::Unregister(); !removed)
+        TellFileTypeRefused(IDS_FILE_TYPE_NOT_REMOVED, removed.Error());
 }

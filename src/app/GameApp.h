@@ -33,9 +33,10 @@ public:
     // The start-up sequence. Always false: when it returns, the program ends.
     bool InitInstance(const QStringList& arguments);
 
-    // The desktop learns that .lts files open with this program; failures are silent, except
-    // for what the registration refuses to read or write (one line on standard error).
-    void RegisterFileType();
+    // The desktop learns that .lts files open with the program at programPath; failures are
+    // silent, except for what the registration refuses to read or write (one line on standard
+    // error).
+    static void RegisterFileType(const QString& programPath);
     // Removes the application's settings and the file type.
     void UnregisterFileType();
 

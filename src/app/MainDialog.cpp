@@ -272,8 +272,8 @@ void CMainDialog::OnInitDialog()
     m_networkSettings.Exchange(true);
     m_pBoardWnd->ExchangeAppearance(true);
     // Otherwise the defaults (and the first-start question) would come without a word why.
-    if (!Profile::ReadProblem().isEmpty())
-        LogLine(FormatString(IDS_SETTINGS_NOT_READ, Profile::StorePath(), Profile::ReadProblem()));
+    if (const auto read = Profile::ReadResult(); !read)
+        LogLine(FormatString(IDS_SETTINGS_NOT_READ, read.Error().m_strFileName, read.Error().m_strReason));
 
     m_pBoardWnd->InitView();
     // A view that keeps to whole cells narrows the window; what is left is the smallest size.
@@ -475,14 +475,13 @@ void CMainDialog::OnEditLayoutSaved()
         return;
     // The side read is the one to begin; the game's own side to move stays.
     const short remembered = m_nSideToMove;
-    CFileException error(CFileException::none);
-    const bool ok = LoadLayout(path, &error);
-    if (ok)
+    const auto loaded = LoadLayout(path);
+    if (loaded)
         m_nWhoBegins = m_nSideToMove;
     m_nSideToMove = remembered;
-    if (!ok) {
-        if (error.m_cause == CFileException::notRegularFile)
-            TellLayoutRefused(error);
+    if (!loaded) {
+        if (loaded.Error().m_cause == CFileError::notRegularFile)
+            TellLayoutRefused(loaded.Error());
         return;
     }
     RepaintMainWindow();
@@ -742,20 +741,18 @@ bool CMainDialog::SaveLayout(const QString& path)
     // save leaves what was there; in a folder the user may not write in, an existing file is
     // written in place and counts as saved only when all of it arrived.
     CFile file;
-    try {
-        CFileException error(CFileException::none);
-        if (!file.Open(path, CFile::modeCreateWrite, &error))
-            throw error;
-        const short side = m_nSideToMove == NoSide ? short(0) : m_nSideToMove;
-        const auto bytes = LayoutFile::Encode(m_pBoardWnd->Board(), side);
-        file.Write(bytes.data(), qint64(bytes.size()));
-        file.Close();
+    const short side = m_nSideToMove == NoSide ? short(0) : m_nSideToMove;
+    const auto bytes = LayoutFile::Encode(m_pBoardWnd->Board(), side);
+    auto saved = file.Open(path, CFile::modeCreateWrite);
+    if (saved)
+        saved = file.Write(bytes.data(), qint64(bytes.size()));
+    if (saved)
+        saved = file.Close();
+    if (saved)
         return true;
-    } catch (const CFileException&) {
-        file.Abort();
-        Services().prompt->MessageBox(this, LoadString(IDS_SAVE_LAYOUT_FAILED), QMessageBox::Ok, QMessageBox::Critical);
-        return false;
-    }
+    file.Abort();
+    Services().prompt->MessageBox(this, LoadString(IDS_SAVE_LAYOUT_FAILED), QMessageBox::Ok, QMessageBox::Critical);
+    return false;
 }
 
 void CMainDialog::RepaintMainWindow()
@@ -780,22 +777,21 @@ void CMainDialog::ContinueModal()
     if (m_strFileToOpen.isEmpty() || !isVisible())
         return;
     const QString path = m_strFileToOpen;
-    CFileException error(CFileException::none);
-    const bool ok = LoadLayout(path, &error);
+    const auto loaded = LoadLayout(path);
     m_strFileToOpen.clear(); // tried once, whatever came of it
-    if (ok) {
+    if (loaded) {
         m_nWhoBegins = m_nSideToMove;
         QCoreApplication::postEvent(this, new QEvent(WM_PLAY_STARTUP_FILE));
         return;
     }
-    TellStartupFileRefused(error);
+    TellStartupFileRefused(loaded.Error());
 }
 
-void CMainDialog::TellStartupFileRefused(const CFileException& error)
+void CMainDialog::TellStartupFileRefused(const CFileError& error)
 {
     // The window stays idle; one line in the log (and on the terminal, if there is one) says why.
     const QString name = CFile::DisplayName(error.m_strFileName);
-    const QString line = error.m_cause == CFileException::badFormat
+    const QString line = error.m_cause == CFileError::badFormat
                              ? FormatString(IDS_STARTUP_FILE_NOT_LAYOUT, name)
                              : FormatString(IDS_LAYOUT_REFUSED, name, error.m_strReason);
     LogLine(line);
@@ -853,10 +849,10 @@ void CMainDialog::Close(bool ask)
     Profile::WriteProfileInt(AppearanceSection(), QStringLiteral("GLMode"), m_bOpenGL ? 1 : 0);
     // Said once, here: otherwise the first-start question would come back at every start
     // without a word why.
-    QString problem;
-    if (!Profile::Flush(&problem))
-        Services().prompt->MessageBox(this, FormatString(IDS_SETTINGS_NOT_STORED, Profile::StorePath(), problem),
-                                      QMessageBox::Ok, QMessageBox::Warning);
+    if (const auto stored = Profile::Flush(); !stored)
+        Services().prompt->MessageBox(
+            this, FormatString(IDS_SETTINGS_NOT_STORED, stored.Error().m_strFileName, stored.Error().m_strReason),
+            QMessageBox::Ok, QMessageBox::Warning);
     m_bEnded = true;
     QDialog::done(IDOK);
 }

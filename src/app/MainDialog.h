@@ -199,7 +199,7 @@ private:
     void CreateBoardWnd();
     void TrimBoard();
     void ContinueModal();
-    void TellStartupFileRefused(const CFileException& error);
+    void TellStartupFileRefused(const CFileError& error);
     void CloseGLWaitDialog();
 
     // The menu bar's own entries.

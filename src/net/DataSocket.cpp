@@ -5,7 +5,7 @@
 #include "net/NetMessage.h"
 #include "net/SocketOwner.h"
 #include "platform/Archive.h"
-#include "platform/File.h"
+#include "platform/FileException.h"
 #include "platform/SocketFile.h"
 
 CDataSocket::CDataSocket() = default;

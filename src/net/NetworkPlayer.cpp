@@ -6,7 +6,7 @@
 #include <QTimer>
 
 #include "boardwnd/BoardWnd.h"
-#include "platform/File.h"
+#include "platform/FileException.h"
 #include "platform/Prompt.h"
 #include "platform/Pump.h"
 #include "players/GameController.h"

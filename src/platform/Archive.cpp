@@ -2,7 +2,7 @@
 
 #include <QIODevice>
 
-#include "platform/File.h"
+#include "platform/FileException.h"
 
 CArchive::CArchive(QIODevice* device, Mode mode, std::function<bool()> moreData)
     : m_device(device), m_mode(mode), m_moreData(std::move(moreData))

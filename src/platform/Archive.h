@@ -4,6 +4,8 @@
 #include <functional>
 #include <type_traits>
 
+#include "platform/FileException.h"
+
 class QIODevice;
 
 // A little-endian binary stream without tags over any device (file, buffer, socket).

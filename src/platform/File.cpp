@@ -18,29 +18,29 @@
 
 namespace {
 
-CFileException::Cause CauseOf(QFileDevice::FileError e)
+CFileError::Cause CauseOf(QFileDevice::FileError e)
 {
     switch (e) {
-    case QFileDevice::NoError: return CFileException::none;
-    case QFileDevice::OpenError: return CFileException::fileNotFound;
-    case QFileDevice::PermissionsError: return CFileException::accessDenied;
-    case QFileDevice::ResourceError: return CFileException::diskFull;
-    default: return CFileException::generic;
+    case QFileDevice::NoError: return CFileError::none;
+    case QFileDevice::OpenError: return CFileError::fileNotFound;
+    case QFileDevice::PermissionsError: return CFileError::accessDenied;
+    case QFileDevice::ResourceError: return CFileError::diskFull;
+    default: return CFileError::generic;
     }
 }
 
-CFileException::Cause CauseOfErrno(int e)
+CFileError::Cause CauseOfErrno(int e)
 {
     switch (e) {
     case ENOENT:
-    case ENOTDIR: return CFileException::fileNotFound;
+    case ENOTDIR: return CFileError::fileNotFound;
     case EACCES:
-    case EPERM: return CFileException::accessDenied;
+    case EPERM: return CFileError::accessDenied;
     case ENOSPC:
     case EFBIG:
-    case EDQUOT: return CFileException::diskFull;
-    case EISDIR: return CFileException::notRegularFile;
-    default: return CFileException::generic;
+    case EDQUOT: return CFileError::diskFull;
+    case EISDIR: return CFileError::notRegularFile;
+    default: return CFileError::generic;
     }
 }
 
@@ -49,10 +49,10 @@ QString ErrnoText(int e)
     return QString::fromLocal8Bit(std::strerror(e));
 }
 
-CFileException WriteError(const QFileDevice& f, const QString& path)
+CFileError WriteError(const QFileDevice& f, const QString& path)
 {
     const auto cause = CauseOf(f.error());
-    return CFileException(cause == CFileException::none ? CFileException::generic : cause, path, f.errorString());
+    return CFileError(cause == CFileError::none ? CFileError::generic : cause, path, f.errorString());
 }
 
 } // namespace
@@ -62,7 +62,7 @@ CFile::~CFile()
     Abort();
 }
 
-bool CFile::Open(const QString& path, OpenFlags flags, CFileException* error)
+CFileResult<void> CFile::Open(const QString& path, OpenFlags flags)
 {
     Abort();
     m_path = path;
@@ -73,52 +73,37 @@ bool CFile::Open(const QString& path, OpenFlags flags, CFileException* error)
         const int fd = ::open(EncodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
         if (fd < 0) {
             const int e = errno;
-            if (error)
-                *error = CFileException(CauseOfErrno(e), path, ErrnoText(e));
-            return false;
+            return Failure(CFileError(CauseOfErrno(e), path, ErrnoText(e)));
         }
         struct stat st {};
         if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
             const bool dir = S_ISDIR(st.st_mode);
             ::close(fd);
-            if (error)
-                *error = CFileException(CFileException::notRegularFile, path, CFile::NotRegularReason(dir));
-            return false;
+            return Failure(CFileError(CFileError::notRegularFile, path, CFile::NotRegularReason(dir)));
         }
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
         auto f = std::make_unique<QFile>(path);
         if (!f->open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
             ::close(fd);
-            if (error)
-                *error = CFileException(CauseOf(f->error()), path, f->errorString());
-            return false;
+            return Failure(CFileError(CauseOf(f->error()), path, f->errorString()));
         }
         m_read = std::move(f);
-        return true;
+        return {};
 #else
         const QFileInfo info(path);
-        if (info.exists() && !info.isFile()) {
-            if (error)
-                *error = CFileException(CFileException::notRegularFile, path, CFile::NotRegularReason(info.isDir()));
-            return false;
-        }
+        if (info.exists() && !info.isFile())
+            return Failure(CFileError(CFileError::notRegularFile, path, CFile::NotRegularReason(info.isDir())));
         auto f = std::make_unique<QFile>(path);
-        if (!f->open(QIODevice::ReadOnly)) {
-            if (error)
-                *error = CFileException(f->exists() ? CauseOf(f->error()) : CFileException::fileNotFound, path,
-                                        f->errorString());
-            return false;
-        }
+        if (!f->open(QIODevice::ReadOnly))
+            return Failure(
+                CFileError(f->exists() ? CauseOf(f->error()) : CFileError::fileNotFound, path, f->errorString()));
         m_read = std::move(f);
-        return true;
+        return {};
 #endif
     }
     const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) {
-        if (error)
-            *error = CFileException(CFileException::notRegularFile, path, CFile::NotRegularReason(info.isDir()));
-        return false;
-    }
+    if (info.exists() && !info.isFile())
+        return Failure(CFileError(CFileError::notRegularFile, path, CFile::NotRegularReason(info.isDir())));
     // What a killed save of this file left beside it (where the system has no unnamed temporary
     // files) goes now; the temporary file is made beside the file at the end of any links.
     m_target = FileReplace::ResolveLinks(path);
@@ -127,7 +112,7 @@ bool CFile::Open(const QString& path, OpenFlags flags, CFileException* error)
     auto f = std::make_unique<QSaveFile>(path);
     if (f->open(QIODevice::WriteOnly)) {
         m_write = std::move(f);
-        return true;
+        return {};
     }
     // No temporary file beside the target (a folder the user may not write in): an existing
     // file that may itself be written is written in place.
@@ -135,42 +120,41 @@ bool CFile::Open(const QString& path, OpenFlags flags, CFileException* error)
         auto direct = std::make_unique<QFile>(path);
         if (direct->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
             m_direct = std::move(direct);
-            return true;
+            return {};
         }
     }
-    if (error)
-        *error = CFileException(CauseOf(f->error()), path, f->errorString());
-    return false;
+    return Failure(CFileError(CauseOf(f->error()), path, f->errorString()));
 }
 
-qint64 CFile::Read(void* buffer, qint64 count)
+CFileResult<qint64> CFile::Read(void* buffer, qint64 count)
 {
     if (!m_read)
-        throw CFileException(CFileException::generic, m_path);
+        return Failure(CFileError(CFileError::generic, m_path));
     const qint64 n = m_read->read(static_cast<char*>(buffer), count);
     if (n < 0)
-        throw CFileException(CauseOf(m_read->error()), m_path);
+        return Failure(CFileError(CauseOf(m_read->error()), m_path));
     return n;
 }
 
-void CFile::Write(const void* buffer, qint64 count)
+CFileResult<void> CFile::Write(const void* buffer, qint64 count)
 {
     if (m_direct) {
         const qint64 n = m_direct->write(static_cast<const char*>(buffer), count);
         if (n != count) {
-            const CFileException e = WriteError(*m_direct, m_path);
+            const CFileError e = WriteError(*m_direct, m_path);
             FailDirect();
-            throw e;
+            return Failure(e);
         }
-        return;
+        return {};
     }
     if (!m_write)
-        throw CFileException(CFileException::generic, m_path);
+        return Failure(CFileError(CFileError::generic, m_path));
     if (m_write->write(static_cast<const char*>(buffer), count) != count)
-        throw WriteError(*m_write, m_path);
+        return Failure(WriteError(*m_write, m_path));
+    return {};
 }
 
-void CFile::Close()
+CFileResult<void> CFile::Close()
 {
     if (m_read) {
         m_read->close();
@@ -178,9 +162,9 @@ void CFile::Close()
     }
     if (m_direct) {
         if (!m_direct->flush() || m_direct->error() != QFileDevice::NoError) {
-            const CFileException e = WriteError(*m_direct, m_path);
+            const CFileError e = WriteError(*m_direct, m_path);
             FailDirect();
-            throw e;
+            return Failure(e);
         }
         // Written in place there is no old copy to fall back on: the bytes reach the disk
         // before the save counts as done.
@@ -188,35 +172,36 @@ void CFile::Close()
         if (::fsync(m_direct->handle()) != 0) {
             const int e = errno;
             FailDirect();
-            throw CFileException(CauseOfErrno(e), m_path, ErrnoText(e));
+            return Failure(CFileError(CauseOfErrno(e), m_path, ErrnoText(e)));
         }
 #endif
         m_direct->close();
         const bool ok = m_direct->error() == QFileDevice::NoError;
-        const CFileException e = WriteError(*m_direct, m_path);
+        const CFileError e = WriteError(*m_direct, m_path);
         m_direct.reset();
         if (!ok)
-            throw e;
+            return Failure(e);
     }
     if (m_write) {
         // QSaveFile::commit reports success even when its final flush was cut short (a full
         // disk, a file size limit) and then puts the truncated file in place: flush first and
         // give up on any error, so the target stays as it was.
         if (!m_write->flush() || m_write->error() != QFileDevice::NoError) {
-            const CFileException e = WriteError(*m_write, m_path);
+            const CFileError e = WriteError(*m_write, m_path);
             m_write->cancelWriting();
             m_write->commit(); // removes the temporary file
             m_write.reset();
-            throw e;
+            return Failure(e);
         }
         const bool ok = m_write->commit();
-        const CFileException e = WriteError(*m_write, m_path);
+        const CFileError e = WriteError(*m_write, m_path);
         m_write.reset();
         if (!ok)
-            throw e;
+            return Failure(e);
         // The file's bytes are on the disk (commit syncs them); its new name must be too.
         FileReplace::SyncFolderOf(m_target.isEmpty() ? m_path : m_target);
     }
+    return {};
 }
 
 void CFile::FailDirect()
@@ -258,37 +243,28 @@ QString CFile::NotRegularReason(bool directory)
     return directory ? ErrnoText(EISDIR) : QStringLiteral("not a regular file");
 }
 
-bool CFile::ReadAll(const QString& path, qint64 maxSize, QByteArray& content, CFileException* error)
+CFileResult<QByteArray> CFile::ReadAll(const QString& path, qint64 maxSize)
 {
-    content.clear();
     CFile file;
-    if (!file.Open(path, modeRead, error))
-        return false;
+    if (auto opened = file.Open(path, modeRead); !opened)
+        return Failure(opened.Error());
     // Read in pieces up to one byte more than allowed: that byte tells a file that is too large
     // without reading (or holding) the rest.
     QByteArray data;
-    try {
-        char piece[64 * 1024];
-        while (data.size() <= maxSize) {
-            const qint64 n = file.Read(piece, std::min<qint64>(sizeof piece, maxSize + 1 - data.size()));
-            if (n <= 0)
-                break;
-            data.append(piece, n);
-        }
-        file.Close();
-    } catch (const CFileException& e) {
-        if (error)
-            *error = e;
-        return false;
+    char piece[64 * 1024];
+    while (data.size() <= maxSize) {
+        const auto n = file.Read(piece, std::min<qint64>(sizeof piece, maxSize + 1 - data.size()));
+        if (!n)
+            return Failure(n.Error());
+        if (*n <= 0)
+            break;
+        data.append(piece, *n);
     }
-    if (data.size() > maxSize) {
-        if (error)
-            *error =
-                CFileException(CFileException::tooLarge, path, QStringLiteral("larger than %1 bytes").arg(maxSize));
-        return false;
-    }
-    content = data;
-    return true;
+    if (auto closed = file.Close(); !closed)
+        return Failure(closed.Error());
+    if (data.size() > maxSize)
+        return Failure(CFileError(CFileError::tooLarge, path, QStringLiteral("larger than %1 bytes").arg(maxSize)));
+    return data;
 }
 
 namespace {

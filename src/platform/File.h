@@ -6,24 +6,12 @@
 #include <QSaveFile>
 #include <QString>
 
-// A file or archive failure; carries the cause and the file's name.
-class CFileException {
-public:
-    enum Cause { none, generic, fileNotFound, accessDenied, endOfFile, diskFull, badFormat, notRegularFile, tooLarge };
+#include "platform/FileError.h"
 
-    CFileException(Cause c, QString name = QString(), QString reason = QString())
-        : m_cause(c), m_strFileName(std::move(name)), m_strReason(std::move(reason))
-    {}
-
-    Cause m_cause;
-    QString m_strFileName;
-    QString m_strReason; // the system's words for it, when it gave any
-};
-
-// A file that reports failures by CFileException. Only regular files are opened: a pipe, a
-// device or a folder is refused before anything could block on it. Opened for writing it goes
-// through a temporary file that replaces the target only when Close succeeds, so a failed write
-// never destroys what was there. Where no file may be made beside the target (a folder the user
+// A file whose operations hand back their result, with the reason when they fail. Only regular
+// files are opened: a pipe, a device or a folder is refused before anything could block on it.
+// Opened for writing it goes through a temporary file that replaces the target only when Close
+// succeeds, so a failed write never destroys what was there. Where no file may be made beside the target (a folder the user
 // may not write in) but the target itself may be written, it is written in place: Close then
 // succeeds only when every byte arrived, and a failed write leaves the target empty.
 class CFile {
@@ -35,14 +23,13 @@ public:
     CFile(const CFile&) = delete;
     CFile& operator=(const CFile&) = delete;
 
-    // False (with the cause in error, when given) when the file cannot be opened.
-    bool Open(const QString& path, OpenFlags flags, CFileException* error = nullptr);
-    // Reads up to count bytes; returns how many arrived (fewer at the end of the file).
-    qint64 Read(void* buffer, qint64 count);
-    // Writes all count bytes or throws.
-    void Write(const void* buffer, qint64 count);
-    // Finishes the file; for a write this is when the target is replaced. Throws on failure.
-    void Close();
+    CFileResult<void> Open(const QString& path, OpenFlags flags);
+    // Reads up to count bytes: how many arrived (fewer at the end of the file).
+    CFileResult<qint64> Read(void* buffer, qint64 count);
+    // Writes all count bytes, or fails.
+    CFileResult<void> Write(const void* buffer, qint64 count);
+    // Finishes the file; for a write this is when the target is replaced.
+    CFileResult<void> Close();
     // Drops a pending write; the target stays as it was.
     void Abort();
 
@@ -52,8 +39,8 @@ public:
     static QString NotRegularReason(bool directory);
 
     // The whole file, opened as Open opens it for reading (regular files only, nothing that
-    // could block), when it holds at most maxSize bytes. False with the cause in error otherwise.
-    static bool ReadAll(const QString& path, qint64 maxSize, QByteArray& content, CFileException* error = nullptr);
+    // could block), when it holds at most maxSize bytes; tooLarge when it holds more.
+    static CFileResult<QByteArray> ReadAll(const QString& path, qint64 maxSize);
 
     // File names as the system hands them over (bytes) and back. Valid UTF-8 decodes as usual;
     // a byte that is not part of it is kept as the code unit U+DC00 + byte, which no valid name

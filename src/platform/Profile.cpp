@@ -64,7 +64,7 @@ struct CStore {
     QString path;
     std::map<QString, QVariant> values;
     std::map<QString, std::optional<QVariant>> changes; // nullopt: removed
-    QString readProblem;                                // why the file that is there could not be read
+    CFileResult<void> readResult;                       // a failure: why the file that is there could not be read
     CFileStamp stamp;                                   // of the file values came from; not valid when there was none
 };
 
@@ -76,36 +76,33 @@ QString DefaultPath()
            QStringLiteral("/Kestrin Software/Tessaro.conf");
 }
 
-// Reads an INI file as QSettings writes it. False (with the reason) when a file is there but is
-// no regular file or cannot be read; a missing file is an empty store.
-bool ReadFile(const QString& path, std::map<QString, QVariant>& out, QString& problem)
+using CValues = std::map<QString, QVariant>;
+
+// Reads an INI file as QSettings writes it. A failure when a file is there but is no regular
+// file or cannot be read; a missing file is an empty store.
+CFileResult<CValues> ReadFile(const QString& path)
 {
-    out.clear();
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
-        return true;
-    if (!info.isFile()) {
-        problem = CFile::NotRegularReason(info.isDir());
-        return false;
-    }
+        return CValues();
+    if (!info.isFile())
+        return Failure(CFileError(CFileError::notRegularFile, path, CFile::NotRegularReason(info.isDir())));
     QFile probe(path);
     if (!probe.open(QIODevice::ReadOnly)) {
-        problem = probe.errorString();
-        return false;
+        const auto cause =
+            probe.error() == QFileDevice::PermissionsError ? CFileError::accessDenied : CFileError::generic;
+        return Failure(CFileError(cause, path, probe.errorString()));
     }
-    if (probe.size() > kMaxStoreSize) {
-        problem = QStringLiteral("larger than 1 MiB");
-        return false;
-    }
+    if (probe.size() > kMaxStoreSize)
+        return Failure(CFileError(CFileError::tooLarge, path, QStringLiteral("larger than 1 MiB")));
     probe.close();
     QSettings reader(path, QSettings::IniFormat);
+    CValues out;
     for (const QString& key : reader.allKeys())
         out[key] = reader.value(key);
-    if (reader.status() == QSettings::AccessError) {
-        problem = QStringLiteral("cannot be read");
-        return false;
-    }
-    return true;
+    if (reader.status() == QSettings::AccessError)
+        return Failure(CFileError(CFileError::generic, path, QStringLiteral("cannot be read")));
+    return out;
 }
 
 CStore& Store()
@@ -116,10 +113,14 @@ CStore& Store()
         store.loaded = true;
         store.path = DefaultPath();
         const CFileStamp stamp = StampOf(store.path);
-        if (!ReadFile(store.path, store.values, store.readProblem))
-            store.values.clear();
-        else if (stamp == StampOf(store.path))
-            store.stamp = stamp;
+        auto read = ReadFile(store.path);
+        if (!read) {
+            store.readResult = Failure(read.Error());
+        } else {
+            store.values = std::move(read).Value();
+            if (stamp == StampOf(store.path))
+                store.stamp = stamp;
+        }
     }
     return store;
 }
@@ -169,41 +170,35 @@ void SetValue(const QString& key, const QVariant& value)
 
 // Writes the values beside the target, reads the result back under another name (so that no
 // cached copy answers) and only then puts it in place of the old file.
-bool WriteFile(const QString& storePath, const std::map<QString, QVariant>& values, QString& problem)
+CFileResult<void> WriteFile(const QString& storePath, const CValues& values)
 {
+    const auto failure = [&](CFileError::Cause cause, const QString& reason) {
+        return Failure(CFileError(cause, storePath, reason));
+    };
     // A link (settings kept elsewhere and linked in, through any number of links) stays a link:
     // the file at the end of the chain is replaced.
     const QString path = FileReplace::ResolveLinks(storePath);
-    if (path.isEmpty()) {
-        problem = QString::fromLocal8Bit(std::strerror(ELOOP));
-        return false;
-    }
+    if (path.isEmpty())
+        return failure(CFileError::generic, QString::fromLocal8Bit(std::strerror(ELOOP)));
     const QFileInfo target(path);
     // A file the user made read-only keeps its settings: it is not replaced behind their back.
 #ifdef Q_OS_UNIX
-    if (target.exists() && ::access(QFile::encodeName(path).constData(), W_OK) != 0) {
-        problem = QString::fromLocal8Bit(std::strerror(errno));
-        return false;
-    }
+    if (target.exists() && ::access(QFile::encodeName(path).constData(), W_OK) != 0)
+        return failure(CFileError::accessDenied, QString::fromLocal8Bit(std::strerror(errno)));
 #else
-    if (target.exists() && !target.isWritable()) {
-        problem = QString::fromLocal8Bit(std::strerror(EACCES));
-        return false;
-    }
+    if (target.exists() && !target.isWritable())
+        return failure(CFileError::accessDenied, QString::fromLocal8Bit(std::strerror(EACCES)));
 #endif
-    if (!QDir().mkpath(target.absolutePath())) {
-        problem = QStringLiteral("the folder %1 cannot be made").arg(target.absolutePath());
-        return false;
-    }
+    if (!QDir().mkpath(target.absolutePath()))
+        return failure(CFileError::generic, QStringLiteral("the folder %1 cannot be made").arg(target.absolutePath()));
     // What a save killed half-way left: the temporary file, its lock, the copy read back, and the
     // one QSettings writes through where the system has no unnamed temporary files.
     FileReplace::RemoveStaleTemporaries(path, QStringLiteral("\\.[A-Za-z]{6}(\\.lock|-read|\\.[A-Za-z]{6})?"));
     QTemporaryFile temp(path + QStringLiteral(".XXXXXX"));
     temp.setAutoRemove(false);
-    if (!temp.open()) {
-        problem = temp.errorString();
-        return false;
-    }
+    if (!temp.open())
+        return failure(temp.error() == QFileDevice::PermissionsError ? CFileError::accessDenied : CFileError::generic,
+                       temp.errorString());
     const QString written = temp.fileName();
     temp.close();
     const QString checked = written + QStringLiteral("-read");
@@ -218,47 +213,41 @@ bool WriteFile(const QString& storePath, const std::map<QString, QVariant>& valu
             out.setValue(key, value);
         out.sync();
         if (out.status() != QSettings::NoError) {
-            problem = QStringLiteral("the file cannot be written");
             cleanUp();
-            return false;
+            return failure(CFileError::generic, QStringLiteral("the file cannot be written"));
         }
     }
     if (std::rename(QFile::encodeName(written).constData(), QFile::encodeName(checked).constData()) != 0) {
-        problem = QStringLiteral("the file cannot be written");
         cleanUp();
-        return false;
+        return failure(CFileError::generic, QStringLiteral("the file cannot be written"));
     }
     // Settings the next start would refuse to read are not stored.
     if (QFileInfo(checked).size() > kMaxStoreSize) {
-        problem = QStringLiteral("larger than 1 MiB");
         cleanUp();
-        return false;
+        return failure(CFileError::tooLarge, QStringLiteral("larger than 1 MiB"));
     }
-    std::map<QString, QVariant> back;
-    QString readProblem;
-    bool complete = ReadFile(checked, back, readProblem) && back.size() == values.size();
+    const auto back = ReadFile(checked);
+    bool complete = back && back->size() == values.size();
     for (auto it = values.begin(); complete && it != values.end(); ++it) {
-        const auto b = back.find(it->first);
-        complete = b != back.end() && b->second.toString() == it->second.toString() &&
+        const auto b = back->find(it->first);
+        complete = b != back->end() && b->second.toString() == it->second.toString() &&
                    b->second.toByteArray() == it->second.toByteArray();
     }
     if (!complete) {
-        problem = QStringLiteral("the disk is full or the file would be too large");
         cleanUp();
-        return false;
+        return failure(CFileError::diskFull, QStringLiteral("the disk is full or the file would be too large"));
     }
     // The old file's permissions stay; a new one gets what the store has always given it.
     QFile::setPermissions(checked, target.exists()
                                        ? target.permissions()
                                        : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
     if (std::rename(QFile::encodeName(checked).constData(), QFile::encodeName(path).constData()) != 0) {
-        problem = QStringLiteral("the file cannot be replaced");
         cleanUp();
-        return false;
+        return failure(CFileError::generic, QStringLiteral("the file cannot be replaced"));
     }
     QFile::remove(written + QStringLiteral(".lock"));
     FileReplace::SyncFolderOf(path);
-    return true;
+    return {};
 }
 
 } // namespace
@@ -341,7 +330,7 @@ void RemoveAll()
     CStore& store = Store();
     store.values.clear();
     store.changes.clear();
-    store.readProblem.clear();
+    store.readResult = {};
     store.stamp = CFileStamp();
     if (QFileInfo(store.path).isFile() || QFileInfo(store.path).isSymLink())
         QFile::remove(store.path);
@@ -355,34 +344,30 @@ QString StorePath()
     return Store().path;
 }
 
-bool Flush(QString* problem)
+CFileResult<void> Flush()
 {
 #ifdef Q_OS_WIN
     Native().sync();
     if (Native().status() == QSettings::NoError)
-        return true;
-    if (problem)
-        *problem = QStringLiteral("the registry key cannot be written");
-    return false;
+        return {};
+    return Failure(CFileError(CFileError::generic, StorePath(), QStringLiteral("the registry key cannot be written")));
 #endif
     CStore& store = Store();
     if (store.changes.empty())
-        return true;
-    if (!store.readProblem.isEmpty()) {
-        // A file that could not be read is never written over.
-        if (problem)
-            *problem = store.readProblem;
-        return false;
-    }
-    QString why;
-    std::map<QString, QVariant> merged;
-    bool ok = true;
+        return {};
+    // A file that could not be read is never written over.
+    if (!store.readResult)
+        return store.readResult;
+    CValues merged;
     if (store.stamp.valid && StampOf(store.path) == store.stamp) {
         // Still the file this run read: its values with this run's changes are the store's.
         merged = store.values;
     } else {
         // What another copy of the program stored meanwhile stays; this run's changes go on top.
-        ok = ReadFile(store.path, merged, why);
+        auto read = ReadFile(store.path);
+        if (!read)
+            return Failure(read.Error());
+        merged = std::move(read).Value();
         for (const auto& [key, change] : store.changes) {
             if (change)
                 merged[key] = *change;
@@ -390,21 +375,17 @@ bool Flush(QString* problem)
                 merged.erase(key);
         }
     }
-    ok = ok && WriteFile(store.path, merged, why);
-    if (!ok) {
-        if (problem)
-            *problem = why;
-        return false;
-    }
+    if (auto written = WriteFile(store.path, merged); !written)
+        return written;
     store.changes.clear();
     store.values = std::move(merged);
     store.stamp = StampOf(store.path);
-    return true;
+    return {};
 }
 
-QString ReadProblem()
+CFileResult<void> ReadResult()
 {
-    return Store().readProblem;
+    return Store().readResult;
 }
 
 void SetStoredValue(const QString& key, const QVariant& value)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "platform/FileError.h"
+
 // Per-user settings by section and value name, in the spirit of the application profile: the
 // INI file QSettings keeps for "Kestrin Software"/"Tessaro", one group per section (the registry
 // key on Windows). Values are read once and written by Flush only, which never leaves a damaged
@@ -33,13 +35,14 @@ void RemoveAll();
 QString StorePath();
 
 // Writes this run's changes to the file, on top of what another copy of the program may have
-// stored meanwhile. The old file is replaced only by a complete new one. False, with the reason
-// in problem, when the changes could not be stored; the old file is then as it was.
-bool Flush(QString* problem = nullptr);
+// stored meanwhile. The old file is replaced only by a complete new one. A failure, named after
+// StorePath, when the changes could not be stored; the old file is then as it was.
+CFileResult<void> Flush();
 
-// Why the file that is there could not be read at start (not a regular file, no permission);
-// empty when it was read or there was none. Such a file is never written over.
-QString ReadProblem();
+// How reading the file that is there went at start: a failure (named after StorePath) when it
+// is no regular file or could not be read; success when it was read or there was none. A file
+// that could not be read is never written over.
+CFileResult<void> ReadResult();
 
 // Called for every value read or written (section, entry, write); lets tests check which
 // values a record touches and in what order. An empty function turns it off.

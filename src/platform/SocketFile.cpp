@@ -1,6 +1,6 @@
 #include "platform/SocketFile.h"
 
-#include "platform/File.h"
+#include "platform/FileException.h"
 #include "platform/Socket.h"
 
 CSocketFile::CSocketFile(CSocket* socket) : m_socket(socket)

@@ -49,11 +49,10 @@ void CGameController::PlayGame(int start)
             SetPlayingMenu(false);
             return;
         }
-        CFileException error(CFileException::none);
-        if (!LoadLayout(path, &error)) {
+        if (const auto loaded = LoadLayout(path); !loaded) {
             // A pipe or a device is never opened; the user learns why the new game starts.
-            if (error.m_cause == CFileException::notRegularFile)
-                TellLayoutRefused(error);
+            if (loaded.Error().m_cause == CFileError::notRegularFile)
+                TellLayoutRefused(loaded.Error());
             start = StartNew;
         }
     }
@@ -297,43 +296,33 @@ void CGameController::RepaintMainWindow()
         m_pBoardWnd->update();
 }
 
-bool CGameController::LoadLayout(const QString& path, CFileException* error)
+CFileResult<void> CGameController::LoadLayout(const QString& path)
 {
     if (!m_pBoardWnd)
-        return false;
+        return Failure(CFileError(CFileError::generic, path));
     CFile file;
-    CFileException openError(CFileException::none);
-    if (!file.Open(path, CFile::modeRead, &openError)) {
-        if (error)
-            *error = openError;
-        return false;
-    }
+    if (auto opened = file.Open(path, CFile::modeRead); !opened)
+        return opened;
     std::uint8_t data[LayoutFile::Size] = {};
     qint64 size = 0;
-    try {
-        // Take what the file holds, up to one layout.
-        while (size < qint64(LayoutFile::Size)) {
-            const qint64 n = file.Read(data + size, qint64(LayoutFile::Size) - size);
-            if (n <= 0)
-                break;
-            size += n;
-        }
-        file.Close();
-    } catch (const CFileException& e) {
-        if (error)
-            *error = e;
-        return false;
+    // Take what the file holds, up to one layout.
+    while (size < qint64(LayoutFile::Size)) {
+        const auto n = file.Read(data + size, qint64(LayoutFile::Size) - size);
+        if (!n)
+            return Failure(n.Error());
+        if (*n <= 0)
+            break;
+        size += *n;
     }
+    if (auto closed = file.Close(); !closed)
+        return closed;
     // A short file leaves the side and the squares it does not reach as they were.
-    if (!LayoutFile::Decode(data, static_cast<std::size_t>(size), m_pBoardWnd->Board(), m_nSideToMove)) {
-        if (error)
-            *error = CFileException(CFileException::badFormat, path);
-        return false;
-    }
-    return true;
+    if (!LayoutFile::Decode(data, static_cast<std::size_t>(size), m_pBoardWnd->Board(), m_nSideToMove))
+        return Failure(CFileError(CFileError::badFormat, path));
+    return {};
 }
 
-void CGameController::TellLayoutRefused(const CFileException& error)
+void CGameController::TellLayoutRefused(const CFileError& error)
 {
     m_services.prompt->MessageBox(PromptParent(),
                                   FormatString(IDS_LAYOUT_REFUSED, error.m_strFileName, error.m_strReason),

@@ -6,6 +6,7 @@
 
 #include "boardwnd/BoardOwner.h"
 #include "model/Coordinates.h"
+#include "platform/FileError.h"
 #include "platform/Services.h"
 #include "players/PositionRecord.h"
 #include "players/PowodZakonczenia.h"
@@ -14,7 +15,6 @@
 
 class CBoardWnd;
 class CEvent;
-class CFileException;
 class CGameLog;
 class CGameMenu;
 class CNetworkPlayer;
@@ -68,12 +68,12 @@ public:
     // True while PlayGame is on the stack (also before the players exist).
     bool IsInGame() const { return m_bInGame; }
 
-    // Reads a layout file into the board and m_nSideToMove; false (no message) when it cannot
-    // be read or lacks the magic, with the cause and the system's reason in error (badFormat
-    // for a missing magic). A pipe, a device or a folder is refused without being opened.
-    bool LoadLayout(const QString& path, CFileException* error = nullptr);
+    // Reads a layout file into the board and m_nSideToMove. A failure (and no message) when it
+    // cannot be read or lacks the magic, with the cause and the system's reason (badFormat for
+    // a missing magic). A pipe, a device or a folder is refused without being opened.
+    CFileResult<void> LoadLayout(const QString& path);
     // The message box for a layout file that was refused without being opened.
-    void TellLayoutRefused(const CFileException& error);
+    void TellLayoutRefused(const CFileError& error);
 
     void ShowResult();
     void SetPlayingMenu(bool playing);

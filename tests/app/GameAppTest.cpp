@@ -119,7 +119,7 @@ TEST_F(GameAppTest, RegistrationWritesTheMimeTypeTheEntryAndTheIcons)
     ASSERT_TRUE(DataHome().startsWith(qEnvironmentVariable("TESSARO_TEST_HOME")))
         << "tests write only to their own folder";
 
-    CFileTypeRegistration::Register("/opt/tessaro/bin/tessaro");
+    ASSERT_TRUE(CFileTypeRegistration::Register("/opt/tessaro/bin/tessaro"));
     const QString mime = ReadAll(CFileTypeRegistration::MimePackagePath());
     EXPECT_TRUE(mime.contains(R"(<mime-type type="application/x-tessaro-layout">)"));
     EXPECT_TRUE(mime.contains(R"(<glob pattern="*.lts"/>)"));
@@ -140,11 +140,11 @@ TEST_F(GameAppTest, RegistrationWritesTheMimeTypeTheEntryAndTheIcons)
     }
 
     // A program that has moved fixes its entry at the next start.
-    CFileTypeRegistration::Register("/usr/games/tessaro");
+    ASSERT_TRUE(CFileTypeRegistration::Register("/usr/games/tessaro"));
     EXPECT_TRUE(QString(ReadAll(CFileTypeRegistration::DesktopEntryPath())).contains("\nExec=/usr/games/tessaro %f\n"));
 
     // The entry written for a path that needs quoting is still one the desktop accepts.
-    CFileTypeRegistration::Register("/home/a b/100% $x/tessaro");
+    ASSERT_TRUE(CFileTypeRegistration::Register("/home/a b/100% $x/tessaro"));
     QProcess validate;
     validate.start("desktop-file-validate", {CFileTypeRegistration::DesktopEntryPath()});
     ASSERT_TRUE(validate.waitForFinished(30000)) << "desktop-file-validate (scripts/install-deps.sh) did not run";
@@ -172,7 +172,7 @@ TEST_F(GameAppTest, APathWithAControlCharacterIsRegisteredNowhere)
         Clean();
         if (c.dataHome)
             qputenv("XDG_DATA_HOME", (qEnvironmentVariable("TESSARO_TEST_HOME") + '/' + c.dataHome).toUtf8());
-        const QByteArray err = StandardErrorOf([&] { CFileTypeRegistration::Register(QString::fromUtf8(c.program)); });
+        const QByteArray err = StandardErrorOf([&] { CGameApp::RegisterFileType(QString::fromUtf8(c.program)); });
         EXPECT_EQ(FilesBelow(DataHome()), QStringList());
         EXPECT_EQ(err.count('\n'), 1) << err.toStdString();
         EXPECT_TRUE(err.startsWith("tessaro: The layout file type was not registered: ")) << err.toStdString();
@@ -182,7 +182,7 @@ TEST_F(GameAppTest, APathWithAControlCharacterIsRegisteredNowhere)
         qputenv("XDG_DATA_HOME", savedHome);
     }
     // The same paths without the control character are registered, in an entry the desktop takes.
-    CFileTypeRegistration::Register("/tmp/odd NoDisplay=true/tessaro");
+    ASSERT_TRUE(CFileTypeRegistration::Register("/tmp/odd NoDisplay=true/tessaro"));
     EXPECT_TRUE(QString(ReadAll(CFileTypeRegistration::DesktopEntryPath()))
                     .contains("\nExec=\"/tmp/odd NoDisplay=true/tessaro\" %f\n"));
     QProcess validate;
@@ -227,7 +227,7 @@ TEST_F(GameAppTest, RegistrationWritesNothingWhenTheSystemProvidesTheInstalledPr
         qputenv("XDG_DATA_DIRS", dirs.toUtf8());
 
         EXPECT_EQ(CFileTypeRegistration::ProvidedBySystem(program), !c.writes) << c.what;
-        CFileTypeRegistration::Register(program);
+        ASSERT_TRUE(CFileTypeRegistration::Register(program));
         if (c.writes) {
             EXPECT_TRUE(
                 QString(ReadAll(CFileTypeRegistration::DesktopEntryPath())).contains("\nExec=" + program + " %f\n"))
@@ -241,7 +241,7 @@ TEST_F(GameAppTest, RegistrationWritesNothingWhenTheSystemProvidesTheInstalledPr
 
 TEST_F(GameAppTest, UnregisterRemovesOnlyWhatTheProgramWroteAndLeftAsItWas)
 {
-    CFileTypeRegistration::Register("/opt/tessaro/bin/tessaro");
+    ASSERT_TRUE(CFileTypeRegistration::Register("/opt/tessaro/bin/tessaro"));
     for (const QString& f : CFileTypeRegistration::WrittenFiles())
         ASSERT_TRUE(QFile::exists(f)) << f.toStdString();
     // The user has changed the entry since, and keeps a desktop entry of another program.
@@ -250,13 +250,13 @@ TEST_F(GameAppTest, UnregisterRemovesOnlyWhatTheProgramWroteAndLeftAsItWas)
     ASSERT_TRUE(WriteAll(entry, ReadAll(entry) + "X-Mine=true\n"));
     ASSERT_TRUE(WriteAll(other, "[Desktop Entry]\n"));
 
-    CFileTypeRegistration::Unregister();
+    ASSERT_TRUE(CFileTypeRegistration::Unregister());
     for (const QString& f : CFileTypeRegistration::WrittenFiles())
         EXPECT_EQ(QFile::exists(f), f == entry) << f.toStdString();
     EXPECT_TRUE(QFile::exists(other));
     EXPECT_FALSE(QFile::exists(CFileTypeRegistration::ManifestPath()));
     // A second unregister finds nothing of its own and removes nothing.
-    CFileTypeRegistration::Unregister();
+    ASSERT_TRUE(CFileTypeRegistration::Unregister());
     EXPECT_TRUE(QFile::exists(entry));
     EXPECT_TRUE(QFile::exists(other));
 }
@@ -279,8 +279,8 @@ TEST_F(GameAppTest, UnregisterRemovesTheSettingsAndTheFileTypeWithoutAWindow)
 {
     Profile::WriteProfileInt("Players", "White", 0);
     Profile::WriteProfileInt("Appearance", "GLMode", 0);
-    Profile::Flush();
-    CFileTypeRegistration::Register(QCoreApplication::applicationFilePath());
+    ASSERT_TRUE(Profile::Flush());
+    ASSERT_TRUE(CFileTypeRegistration::Register(QCoreApplication::applicationFilePath()));
     const QString store = Profile::StorePath();
     ASSERT_TRUE(QFile::exists(store));
     for (const QString& f : CFileTypeRegistration::WrittenFiles())

@@ -58,7 +58,7 @@ TEST(File, FailedWriteKeepsTheOldFile)
     {
         CFile file;
         ASSERT_TRUE(file.Open(path, CFile::modeCreateWrite));
-        file.Write("new content", 11);
+        ASSERT_TRUE(file.Write("new content", 11));
         // Destroyed without Close: the write is abandoned.
     }
     QFile check(path);
@@ -68,15 +68,15 @@ TEST(File, FailedWriteKeepsTheOldFile)
 
     CFile file;
     ASSERT_TRUE(file.Open(path, CFile::modeCreateWrite));
-    file.Write("new", 3);
-    file.Close();
+    ASSERT_TRUE(file.Write("new", 3));
+    ASSERT_TRUE(file.Close());
     ASSERT_TRUE(check.open(QIODevice::ReadOnly));
     EXPECT_EQ(check.readAll(), QByteArray("new"));
 
     CFile missing;
-    CFileException error(CFileException::none);
-    EXPECT_FALSE(missing.Open(dir.filePath("nope/none.lts"), CFile::modeRead, &error));
-    EXPECT_EQ(error.m_cause, CFileException::fileNotFound);
+    const auto opened = missing.Open(dir.filePath("nope/none.lts"), CFile::modeRead);
+    ASSERT_FALSE(opened);
+    EXPECT_EQ(opened.Error().m_cause, CFileError::fileNotFound);
     CFile unwritable;
     EXPECT_FALSE(unwritable.Open(dir.filePath("no/such/dir/x.lts"), CFile::modeCreateWrite));
 }

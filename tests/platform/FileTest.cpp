@@ -29,21 +29,19 @@ bool WriteAll(const QString& path, const QByteArray& bytes)
 }
 
 // Writes bytes through CFile; the cause of the failure, or none.
-CFileException::Cause Save(const QString& path, const QByteArray& bytes, bool* inPlace = nullptr)
+CFileError::Cause Save(const QString& path, const QByteArray& bytes, bool* inPlace = nullptr)
 {
     CFile file;
-    CFileException error(CFileException::none);
-    if (!file.Open(path, CFile::modeCreateWrite, &error))
-        return error.m_cause;
+    if (const auto opened = file.Open(path, CFile::modeCreateWrite); !opened)
+        return opened.Error().m_cause;
     if (inPlace)
         *inPlace = file.IsWritingInPlace();
-    try {
-        file.Write(bytes.constData(), bytes.size());
-        file.Close();
-    } catch (const CFileException& e) {
-        return e.m_cause == CFileException::none ? CFileException::generic : e.m_cause;
-    }
-    return CFileException::none;
+    auto saved = file.Write(bytes.constData(), bytes.size());
+    if (saved)
+        saved = file.Close();
+    if (!saved)
+        return saved.Error().m_cause == CFileError::none ? CFileError::generic : saved.Error().m_cause;
+    return CFileError::none;
 }
 
 } // namespace
@@ -63,15 +61,16 @@ TEST(File, WhatIsNoRegularFileIsRefusedWithoutBeingOpened)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path.toStdString());
         CFile file;
-        CFileException error(CFileException::none);
-        EXPECT_FALSE(file.Open(c.path, CFile::modeRead, &error));
-        EXPECT_EQ(error.m_cause, CFileException::notRegularFile);
-        EXPECT_EQ(error.m_strReason, c.reason);
+        const auto opened = file.Open(c.path, CFile::modeRead);
+        ASSERT_FALSE(opened);
+        EXPECT_EQ(opened.Error().m_cause, CFileError::notRegularFile);
+        EXPECT_EQ(opened.Error().m_strFileName, c.path);
+        EXPECT_EQ(opened.Error().m_strReason, c.reason);
         EXPECT_FALSE(file.IsOpen());
     }
     // Nor is one written to: the pipe and the folder stay what they are.
-    EXPECT_EQ(Save(pipe, "Tes"), CFileException::notRegularFile);
-    EXPECT_EQ(Save(folder, "Tes"), CFileException::notRegularFile);
+    EXPECT_EQ(Save(pipe, "Tes"), CFileError::notRegularFile);
+    EXPECT_EQ(Save(folder, "Tes"), CFileError::notRegularFile);
     struct stat st {};
     ASSERT_EQ(stat(QFile::encodeName(pipe).constData(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
@@ -79,10 +78,10 @@ TEST(File, WhatIsNoRegularFileIsRefusedWithoutBeingOpened)
 
     // A missing file names the system's reason.
     CFile file;
-    CFileException error(CFileException::none);
-    EXPECT_FALSE(file.Open(dir.filePath("missing.lts"), CFile::modeRead, &error));
-    EXPECT_EQ(error.m_cause, CFileException::fileNotFound);
-    EXPECT_EQ(error.m_strReason, "No such file or directory");
+    const auto opened = file.Open(dir.filePath("missing.lts"), CFile::modeRead);
+    ASSERT_FALSE(opened);
+    EXPECT_EQ(opened.Error().m_cause, CFileError::fileNotFound);
+    EXPECT_EQ(opened.Error().m_strReason, "No such file or directory");
 }
 
 // A folder the user may not write in: no temporary file can be made beside the target, so an
@@ -104,19 +103,19 @@ TEST(File, InAFolderThatMayNotBeWrittenAnExistingFileIsWrittenInPlace)
         child.RemoveOnExit(dir.path().toStdString());
         child.Check(DropFileAccessOverride(), "dropping root's file rights");
         bool inPlace = false;
-        child.Check(Save(writable, fresh, &inPlace) == CFileException::none, "the writable file was not saved");
+        child.Check(Save(writable, fresh, &inPlace) == CFileError::none, "the writable file was not saved");
         child.Check(inPlace, "not written in place");
         child.Check(ReadAll(writable) == fresh, "the file does not hold exactly the new bytes");
-        child.Check(Save(readOnly, fresh) != CFileException::none, "a read-only file did not fail");
+        child.Check(Save(readOnly, fresh) != CFileError::none, "a read-only file did not fail");
         child.Check(ReadAll(readOnly) == old, "the read-only file changed");
-        child.Check(Save(folder + "/new.lts", fresh) != CFileException::none, "a new file in the folder was saved");
+        child.Check(Save(folder + "/new.lts", fresh) != CFileError::none, "a new file in the folder was saved");
         child.Check(QDir(folder).entryList(QDir::Files).size() == 2, "a file was left behind");
 
         // This path has no old copy to fall back on: a write cut short leaves the file empty
         // (refused as no layout), never part new and part old.
         ProcessSetup::IgnoreFileSizeSignal();
         child.Check(LimitFileSize(16), "setting the file size limit");
-        child.Check(Save(writable, old) != CFileException::none, "a write beyond the limit did not fail");
+        child.Check(Save(writable, old) != CFileError::none, "a write beyond the limit did not fail");
         child.Check(QFileInfo(writable).size() == 0, "a cut-short file was left");
     };
     EXPECT_IN_CHILD(body);
@@ -135,7 +134,7 @@ TEST(File, BeyondTheFileSizeLimitTheOldFileStays)
         child.RemoveOnExit(dir.path().toStdString());
         ProcessSetup::IgnoreFileSizeSignal();
         child.Check(LimitFileSize(16), "setting the file size limit");
-        child.Check(Save(path, QByteArray(69, 'n')) != CFileException::none, "the write did not fail");
+        child.Check(Save(path, QByteArray(69, 'n')) != CFileError::none, "the write did not fail");
         child.Check(ReadAll(path) == old, "the old file changed");
         child.Check(QDir(dir.path()).entryList(QDir::Files) == QStringList{"keep.lts"}, "a temporary file was left");
     };
@@ -183,7 +182,7 @@ TEST(File, TheNextSaveRemovesWhatAKilledSaveLeftOfThatFile)
     ASSERT_TRUE(QDir(dir.path()).mkdir("game.lts.MnBvCx"));
     ASSERT_TRUE(Age(dir.filePath("game.lts.MnBvCx").toStdString(), 120));
 
-    ASSERT_EQ(Save(path, fresh), CFileException::none);
+    ASSERT_EQ(Save(path, fresh), CFileError::none);
     EXPECT_EQ(ReadAll(path), fresh);
     QStringList expected = kept;
     expected << "game.lts";
@@ -209,17 +208,17 @@ TEST(File, ReadAllTakesRegularFilesUpToTheirCapAndNothingElse)
     const struct {
         const char* name;
         qint64 size; // of the regular file written first, -1 for none
-        CFileException::Cause cause;
+        CFileError::Cause cause;
     } cases[] = {
-        {"empty", 0, CFileException::none},
-        {"below", cap - 1, CFileException::none},
-        {"at the cap", cap, CFileException::none},
-        {"one more", cap + 1, CFileException::tooLarge},
-        {"huge", -1, CFileException::tooLarge},
-        {"pipe", -1, CFileException::notRegularFile},
-        {"zero", -1, CFileException::notRegularFile},
-        {"folder", -1, CFileException::notRegularFile},
-        {"missing", -1, CFileException::fileNotFound},
+        {"empty", 0, CFileError::none},
+        {"below", cap - 1, CFileError::none},
+        {"at the cap", cap, CFileError::none},
+        {"one more", cap + 1, CFileError::tooLarge},
+        {"huge", -1, CFileError::tooLarge},
+        {"pipe", -1, CFileError::notRegularFile},
+        {"zero", -1, CFileError::notRegularFile},
+        {"folder", -1, CFileError::notRegularFile},
+        {"missing", -1, CFileError::fileNotFound},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -230,13 +229,16 @@ TEST(File, ReadAllTakesRegularFilesUpToTheirCapAndNothingElse)
         if (c.size >= 0) {
             ASSERT_TRUE(WriteAll(path, bytes));
         }
-        QByteArray content("left over");
-        CFileException error(CFileException::none);
-        EXPECT_EQ(CFile::ReadAll(path, cap, content, &error), c.cause == CFileException::none);
-        EXPECT_EQ(error.m_cause, c.cause);
-        EXPECT_EQ(content, c.cause == CFileException::none ? bytes : QByteArray());
-        if (c.cause == CFileException::tooLarge) {
-            EXPECT_EQ(error.m_strReason, "larger than 1000 bytes");
+        const auto read = CFile::ReadAll(path, cap);
+        EXPECT_EQ(read.HasValue(), c.cause == CFileError::none);
+        if (read) {
+            EXPECT_EQ(*read, bytes);
+        } else {
+            EXPECT_EQ(read.Error().m_cause, c.cause);
+            EXPECT_EQ(read.Error().m_strFileName, path);
+        }
+        if (c.cause == CFileError::tooLarge) {
+            EXPECT_EQ(read.Error().m_strReason, "larger than 1000 bytes");
         }
     }
 }
@@ -274,10 +276,9 @@ TEST(File, NamesThatAreNoUtf8SurviveTheWayToOpen)
         ASSERT_GE(fd, 0);
         ASSERT_EQ(::write(fd, c.bytes.constData(), size_t(c.bytes.size())), c.bytes.size());
         ::close(fd);
-        QByteArray content;
-        CFileException error(CFileException::none);
-        EXPECT_TRUE(CFile::ReadAll(CFile::DecodeName(path), 100, content, &error)) << error.m_strReason.toStdString();
-        EXPECT_EQ(content, c.bytes);
+        const auto read = CFile::ReadAll(CFile::DecodeName(path), 100);
+        ASSERT_TRUE(read) << read.Error().m_strReason.toStdString();
+        EXPECT_EQ(*read, c.bytes);
         ::unlink(path.constData()); // QTemporaryDir could not: Qt itself cannot name such a file
     }
     // A character outside the first plane is a surrogate pair, not two kept bytes.

@@ -18,6 +18,16 @@
 #include "platform/Profile.h"
 #include "support/ChildProcess.h"
 
+namespace {
+
+// Why a flush or the read at start failed, for the test's message; empty when it did not.
+std::string Why(const CFileResult<void>& result)
+{
+    return result ? std::string() : result.Error().m_strReason.toStdString();
+}
+
+} // namespace
+
 TEST(Profile, ValuesBySectionAndTheStoreIsIsolated)
 {
     const QString path = Profile::StorePath();
@@ -30,7 +40,7 @@ TEST(Profile, ValuesBySectionAndTheStoreIsIsolated)
     Profile::WriteProfileString("Network", "Address", "loopback");
     const QByteArray bytes("\x01\x00\xFF", 3);
     Profile::WriteProfileBinary("Appearance", "Colors", bytes);
-    Profile::Flush();
+    EXPECT_TRUE(Profile::Flush());
     EXPECT_TRUE(QFile::exists(path));
 
     EXPECT_EQ(Profile::GetProfileInt("Players", "White", 0), 1);
@@ -163,16 +173,17 @@ TEST(Profile, FlushNeverLeavesACutShortOrLostFile)
             // Whatever could not be read is not taken for the stored values.
             child.Check(Profile::GetProfileInt("Players", "BlackLevel", -1) == (unreadable ? -1 : 7),
                         "BlackLevel read wrongly");
-            child.Check(unreadable != Profile::ReadProblem().isEmpty(),
-                        "read problem: '" + Profile::ReadProblem().toStdString() + "'");
+            child.Check(unreadable != Profile::ReadResult().HasValue(),
+                        "read problem: '" + Why(Profile::ReadResult()) + "'");
             ProcessSetup::IgnoreFileSizeSignal();
             child.Check(LimitFileSize(std::string(c.name).find("limit") != std::string::npos ? 16 : RLIM_INFINITY),
                         "setting the file size limit");
             for (int i = 0; i < 40; ++i)
                 Profile::WriteProfileString("Appearance", QString("Value%1").arg(i), QString(30, 'x'));
-            QString problem;
-            child.Check(!Profile::Flush(&problem), "the flush reported success");
-            child.Check(!problem.isEmpty(), "no reason given");
+            const auto stored = Profile::Flush();
+            child.Check(!stored, "the flush reported success");
+            child.Check(!Why(stored).empty(), "no reason given");
+            child.Check(stored || stored.Error().m_strFileName == Profile::StorePath(), "not named after the store");
             QFileInfo after(StoreFile());
             child.Check(after.isDir() == before.isDir() && after.isFile() == before.isFile(),
                         "the store's path changed its kind");
@@ -203,8 +214,8 @@ TEST(Profile, FlushKeepsWhatAnotherCopyStoredMeanwhile)
     Profile::WriteProfileInt("Players", "White", 0);
     const QByteArray colours("\x01\x02\x03\xff", 4);
     Profile::WriteProfileBinary("Appearance", "ColorsGDI", colours);
-    QString problem;
-    ASSERT_TRUE(Profile::Flush(&problem)) << problem.toStdString();
+    const auto stored = Profile::Flush();
+    ASSERT_TRUE(stored) << Why(stored);
     QSettings file(Profile::StorePath(), QSettings::IniFormat);
     file.sync();
     EXPECT_EQ(file.value("Players/Black").toString(), "1");
@@ -263,8 +274,8 @@ TEST(Profile, FlushWritesTheFileAtTheEndOfAChainOfLinks)
                 before << QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
             child.Check(Profile::GetProfileInt("Players", "BlackLevel", -1) == 7, "not read through the links");
             Profile::WriteProfileInt("Players", "WhiteLevel", 3);
-            QString problem;
-            child.Check(Profile::Flush(&problem), "the flush failed: " + problem.toStdString());
+            const auto stored = Profile::Flush();
+            child.Check(bool(stored), "the flush failed: " + Why(stored));
             for (const QString& link : links)
                 child.Check(QFileInfo(link).isSymLink(), link.toStdString() + " is no link any more");
             QSettings file(real, QSettings::IniFormat);
@@ -291,7 +302,7 @@ TEST(Profile, TheNextFlushRemovesWhatAKilledFlushLeft)
             for (int i = 0; i < 40; ++i)
                 Profile::WriteProfileString("Appearance", QString("Value%1").arg(i), QString(30, 'x'));
             LimitFileSize(600);
-            Profile::Flush();
+            static_cast<void>(Profile::Flush()); // ends the process
         });
         child.Check(signal == SIGXFSZ, "the save was not killed: " + std::to_string(signal));
         child.Check(Bytes(StoreFile()) == kOldStore, "the old settings changed");
@@ -325,8 +336,8 @@ TEST(Profile, TheNextFlushRemovesWhatAKilledFlushLeft)
 
         child.Check(Profile::GetProfileInt("Players", "BlackLevel", -1) == 7, "the old settings were not read");
         Profile::WriteProfileInt("Players", "White", 0);
-        QString problem;
-        child.Check(Profile::Flush(&problem), "the next save failed: " + problem.toStdString());
+        const auto stored = Profile::Flush();
+        child.Check(bool(stored), "the next save failed: " + Why(stored));
         QStringList expected = kept;
         expected << "Tessaro.conf";
         expected.sort();
@@ -365,17 +376,17 @@ TEST(Profile, ASettingsFileOverOneMebibyteIsNotReadNorWrittenOver)
             }
             child.Check(Profile::GetProfileInt("Players", "BlackLevel", -1) == (c.read ? 7 : -1),
                         "BlackLevel read wrongly");
-            child.Check(Profile::ReadProblem().isEmpty() == c.read,
-                        "read problem: '" + Profile::ReadProblem().toStdString() + "'");
+            child.Check(Profile::ReadResult().HasValue() == c.read,
+                        "read problem: '" + Why(Profile::ReadResult()) + "'");
             Profile::WriteProfileInt("Players", "BlackLevel", 8); // the file keeps its size
-            QString problem;
-            const bool stored = Profile::Flush(&problem);
-            child.Check(stored == c.read, "stored: " + std::to_string(stored) + ", " + problem.toStdString());
+            const auto flushed = Profile::Flush();
+            const bool stored = flushed.HasValue();
+            child.Check(stored == c.read, "stored: " + std::to_string(stored) + ", " + Why(flushed));
             if (c.read) {
                 child.Check(QSettings(StoreFile(), QSettings::IniFormat).value("Players/BlackLevel").toString() == "8",
                             "the change was not stored");
             } else {
-                child.Check(problem == Profile::ReadProblem(), "another reason at the exit: " + problem.toStdString());
+                child.Check(Why(flushed) == Why(Profile::ReadResult()), "another reason at the exit: " + Why(flushed));
                 child.Check(Bytes(StoreFile()) == bytes, "the file changed");
             }
             child.Check(StoreFolderFiles() == QStringList{"Tessaro.conf"},

@@ -360,9 +360,22 @@ TEST_F(GameTest, LoadLayoutTakesWhatTheFileHolds)
     EXPECT_EQ(wnd.Board().GetCell(Sq("E4")), CELL_BLACK);
 
     wnd.Board() = before;
-    EXPECT_FALSE(c.LoadLayout(Write("bad.lts", QByteArray("Tex\x01\x00", 5))));
-    EXPECT_FALSE(c.LoadLayout(dir.filePath("missing.lts")));
-    EXPECT_FALSE(c.LoadLayout(Write("empty.lts", QByteArray())));
+    // Refused with the reason the window words its message by, named after the file.
+    const struct {
+        QString path;
+        CFileError::Cause cause;
+    } refused[] = {
+        {Write("bad.lts", QByteArray("Tex\x01\x00", 5)), CFileError::badFormat},
+        {dir.filePath("missing.lts"), CFileError::fileNotFound},
+        {Write("empty.lts", QByteArray()), CFileError::badFormat},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.path.toStdString());
+        const auto loaded = c.LoadLayout(r.path);
+        ASSERT_FALSE(loaded);
+        EXPECT_EQ(loaded.Error().m_cause, r.cause);
+        EXPECT_EQ(loaded.Error().m_strFileName, r.path);
+    }
     EXPECT_TRUE(wnd.Board() == before) << "a refused file changes nothing";
     EXPECT_EQ(c.m_nSideToMove, 1);
     c.m_nSideToMove = NoSide;

@@ -89,7 +89,7 @@ TEST_F(SettingsRecordsTest, SurviveARestartExceptTheRole)
         CNetworkSettings network;
         network.SetValues("10.0.0.2", 4711, ROLE_CLIENT);
         network.Exchange(false);
-        Profile::Flush();
+        ASSERT_TRUE(Profile::Flush());
     }
     // What a new process would see: the INI file itself.
     QSettings file(Profile::StorePath(), QSettings::IniFormat);
