@@ -39,6 +39,7 @@ void CBoardWnd::SetPosition(const CBoard& position)
     hintSquare = CCoordinates(0, 0);
     MarkLastHistoryMove();
     update();
+    emit PositionSet();
 }
 
 void CBoardWnd::NewGame(bool resetBoard)
@@ -57,6 +58,7 @@ void CBoardWnd::NewGame(bool resetBoard)
         board.SetInitial(inverse ? 1 : 0);
     }
     update();
+    emit GameSetUp();
 }
 
 void CBoardWnd::SetAnimation(int accuracy, int speed)
@@ -132,6 +134,7 @@ bool CBoardWnd::PlayMove(CCoordinates square, int colour)
     board.PlaceDisc(square, colour);
     RedrawSquare(square);
     AnimateFlips();
+    emit MovePlayed(square);
     return true;
 }
 
