@@ -18,8 +18,7 @@
 CLayoutEditor::CLayoutEditor(QWidget& window, CMainMenu& menu, CGameController& game, CLayoutFileCommands& files,
                              CViewSwitcher& view, CGameAids& aids, Fields fields)
     : m_window(window), m_menu(menu), m_game(game), m_files(files), m_view(view), m_aids(aids), m_fields(fields)
-{
-}
+{}
 
 void CLayoutEditor::Create()
 {

@@ -16,8 +16,7 @@
 CLayoutFileCommands::CLayoutFileCommands(QWidget& window, CGameController& game, CBoardWnd* const& boardWnd,
                                          const short& sideToMove, short& whoBegins)
     : m_window(window), m_game(game), m_pBoardWnd(boardWnd), m_nSideToMove(sideToMove), m_nWhoBegins(whoBegins)
-{
-}
+{}
 
 void CLayoutFileCommands::OnSaveLayout()
 {

@@ -22,13 +22,15 @@
 #include "settings/AppearanceSection.h"
 
 CMainDialog::CMainDialog(QWidget* parent)
-    : CResizableDialog(parent), m_menu(*this),
+    : CResizableDialog(parent),
+      m_menu(*this),
       m_aids(*this, m_menu, *this, {m_bClosing, m_bEditing, m_nSideToMove, m_nMoveCount, m_playersSettings}),
       m_view(*this, m_menu, m_bOpenGL, m_bClosing, m_aids),
       m_files(*this, *this, m_pBoardWnd, m_nSideToMove, m_nWhoBegins),
       m_editor(*this, m_menu, *this, m_files, m_view, m_aids,
                {m_nWhoBegins, m_nSideToMove, m_bEditing, m_playersSettings, m_pBoardWnd}),
-      m_transcripts(*this, *this, {m_nSideToMove, m_nWhoBegins, m_bEditing, m_bClosing, m_pBoardWnd}), m_sizer(*this)
+      m_transcripts(*this, *this, {m_nSideToMove, m_nWhoBegins, m_bEditing, m_bClosing, m_pBoardWnd}),
+      m_sizer(*this)
 {
     InitAppResources();
     SetUpFrame();

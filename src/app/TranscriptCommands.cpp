@@ -12,8 +12,7 @@
 
 CTranscriptCommands::CTranscriptCommands(QWidget& window, CGameController& game, Fields fields)
     : m_window(window), m_game(game), m_fields(fields)
-{
-}
+{}
 
 void CTranscriptCommands::OnGameStarting(int start)
 {

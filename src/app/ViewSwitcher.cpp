@@ -16,8 +16,7 @@
 
 CViewSwitcher::CViewSwitcher(CResizableDialog& window, CMainMenu& menu, bool& openGL, bool& closing, CGameAids& aids)
     : m_window(window), m_menu(menu), m_bOpenGL(openGL), m_bClosing(closing), m_aids(aids)
-{
-}
+{}
 
 bool CViewSwitcher::ChooseRenderer()
 {
