@@ -44,6 +44,13 @@ public:
     int MenuHeight() const;
 
     int MinWidth() const { return m_nMinWidth; }
+    // The smallest size the user can drag to from now on.
+    void SetMinTrackSize(QSize size)
+    {
+        m_nMinWidth = size.width();
+        m_nMinHeight = size.height();
+        ApplyMinTrackSize();
+    }
     int MinHeight() const { return m_nMinHeight; }
     const std::vector<std::uint32_t>& Anchors() const { return m_anchors; }
     // The size the window last had in its normal state (not maximised, full screen or

@@ -34,6 +34,7 @@ void CBoardWnd::SetPosition(const CBoard& position)
     hintSquare = CCoordinates(0, 0);
     MarkLastHistoryMove();
     update();
+    emit PositionSet();
 }
 
 void CBoardWnd::NewGame(bool resetBoard)
@@ -50,6 +51,7 @@ void CBoardWnd::NewGame(bool resetBoard)
         book.Build(inverse);
     game.NewGame(resetBoard, inverse);
     update();
+    emit GameSetUp();
 }
 
 void CBoardWnd::SetAnimation(int accuracy, int speed)
@@ -126,6 +128,7 @@ bool CBoardWnd::PlayMove(CCoordinates square, int colour)
     RedrawSquare(change.placed);
     // The views find the turning discs on the board itself, walking it in change.turned's order.
     AnimateFlips();
+    emit MovePlayed(square);
     return true;
 }
 

@@ -105,6 +105,13 @@ public:
     CMoveHistory& History() { return history; }
     COpeningBook& Book() { return book; }
 
+signals:
+    // What changed on the board, for what follows it beside the views (the score strip, the
+    // hint): a move was played, a position was put in place, a game was set up.
+    void MovePlayed(CCoordinates square);
+    void PositionSet();
+    void GameSetUp();
+
 protected:
     // The suffix of this view's own appearance values ("GDI", "GL").
     virtual QString AppearanceSuffix() const = 0;

@@ -2,6 +2,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QMetaObject>
 #include <QThread>
 
 void WakeUiLoop()
@@ -11,4 +12,13 @@ void WakeUiLoop()
         return;
     if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance(app->thread()))
         d->wakeUp();
+}
+
+void PostToUiLoop(std::function<void()> f)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    QMetaObject::invokeMethod(app, std::move(f), Qt::QueuedConnection);
+    WakeUiLoop();
 }

@@ -124,6 +124,7 @@ void CGameController::RunTurns()
             throw Interrupted;
         const QString name = player->GetName();
         Log(IDS_THINKING, name);
+        OnTurnChanged();
         const bool moved = player->MakeMove();
         // A reason raised by a command nested in the wait ends the game here, as if it had
         // come out of MakeMove.
@@ -382,8 +383,10 @@ bool CGameController::CreatePlayer(short slot, int kind, int level, int colour)
         // and closing abort its wait.
         short saved = m_nSideToMove;
         m_nSideToMove = slot;
+        OnTurnChanged();
         const int result = EstablishNetworkPlayer(slot, colour, saved);
         m_nSideToMove = saved;
+        OnTurnChanged();
         ThrowIfPending();
         switch (result) {
         case SetupFailed: Log(IDS_CONNECTION_FAILED); throw Interrupted;
@@ -401,6 +404,7 @@ bool CGameController::CreatePlayer(short slot, int kind, int level, int colour)
     }
     if (!m_pPlayers[slot])
         throw Interrupted;
+    m_pPlayers[slot]->SetInputListener([this] { OnTurnChanged(); });
     return swap;
 }
 

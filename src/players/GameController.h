@@ -122,6 +122,8 @@ protected:
     // are set up. And a game has ended: its players are gone.
     virtual void OnGameStarting(int /*start*/) {}
     virtual void OnGameEnded() {}
+    // The player to move has changed, or has started or stopped taking input.
+    virtual void OnTurnChanged() {}
     virtual void RepaintMainWindow(); // default: repaints the board window
     virtual QWidget* PromptParent() { return nullptr; }
 

@@ -26,6 +26,9 @@ public:
     // marks count as empty squares). found runs on the UI thread from Collect, and only if
     // the side has a move and the search was not dropped first.
     void Start(const CBoard& board, int colour, int moveCount, int level, Found found);
+    // ready runs on the UI thread once a search has finished (from its done event); Collect
+    // then hands the result on. Set it while no search runs.
+    void SetReady(std::function<void()> ready) { done.SetNotify(std::move(ready)); }
     // Stops and forgets a running search; its result is never handed on.
     void Drop();
     // Hands on a finished result, once. False while the search runs or when there is none.

@@ -17,6 +17,7 @@ bool CHumanPlayer::MakeMove()
     owner->RedrawMarks();
     turnEvent.SetEvent();
     inputEvent.SetEvent();
+    InputChanged();
     // A quit request ends the wait as well; the controller sees it and stops the game.
     if (!WaitPumping(turnEvent, false))
         turnEvent.ResetEvent();
@@ -33,6 +34,7 @@ void CHumanPlayer::OnSquareClicked(CCoordinates square)
     }
     owner->SetHumanPassed(false);
     turnEvent.ResetEvent();
+    InputChanged();
 }
 
 void CHumanPlayer::Abort()

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include <QString>
 
 #include "model/Coordinates.h"
@@ -24,7 +27,19 @@ public:
     virtual bool MakeMove() = 0;
 
     QString GetName() const;
+    // Told whenever IsAwaitingInput() changes; the controller that runs the game sets it.
+    void SetInputListener(std::function<void()> listener) { inputListener = std::move(listener); }
 
     int colour; // CELL_BLACK or CELL_WHITE; the controller reassigns it when it swaps players
     CBoardWnd* owner;
+
+protected:
+    void InputChanged()
+    {
+        if (inputListener)
+            inputListener();
+    }
+
+private:
+    std::function<void()> inputListener;
 };

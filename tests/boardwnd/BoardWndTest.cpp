@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "boardwnd/BoardWnd.h"
@@ -135,4 +136,32 @@ TEST_F(BoardWndTest, MouseRouting)
     ASSERT_EQ(owner.rightClicks.size(), 1u);
     EXPECT_EQ(owner.rightClicks[0], CCoordinates(1, 1));
     EXPECT_EQ(owner.clicks.size(), 1u);
+}
+
+// Beside the views, what follows the board (the score strip, the hint) hears of each change: a
+// move once its discs have turned, a position put in place, a game set up; a refused move is none.
+TEST_F(BoardWndTest, SaysWhatChanged)
+{
+    QSignalSpy positions(&wnd, &CBoardWnd::PositionSet), games(&wnd, &CBoardWnd::GameSetUp);
+    std::vector<CCoordinates> moves;
+    short blackSeen = 0, whiteSeen = 0;
+    QObject::connect(&wnd, &CBoardWnd::MovePlayed, [&](CCoordinates square) {
+        moves.push_back(square);
+        wnd.Board().CountDiscs(blackSeen, whiteSeen);
+    });
+
+    wnd.NewGame(true);
+    EXPECT_EQ(games.count(), 1);
+    EXPECT_FALSE(wnd.PlayMove(CCoordinates(4, 3), CELL_BLACK)) << "not marked";
+    EXPECT_TRUE(moves.empty());
+    wnd.Board().SetCell(CCoordinates(4, 3), CELL_AVAILABLE);
+    ASSERT_TRUE(wnd.PlayMove(CCoordinates(4, 3), CELL_BLACK));
+    EXPECT_EQ(moves, std::vector<CCoordinates>{CCoordinates(4, 3)});
+    EXPECT_EQ(blackSeen, 4);
+    EXPECT_EQ(whiteSeen, 1);
+
+    wnd.SetPosition(CBoard());
+    EXPECT_EQ(positions.count(), 1);
+    EXPECT_EQ(games.count(), 1);
+    EXPECT_EQ(moves.size(), 1u);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <thread>
 
 #include <QCoreApplication>
@@ -50,4 +51,35 @@ TEST(Event, QuitEndsTheWait)
     QTimer::singleShot(20, [] { RequestQuit(); });
     EXPECT_FALSE(WaitPumping(e, true));
     ClearQuitRequest();
+}
+
+// A search thread's result reaches the window as a call on the UI thread, from the loop, never
+// inside SetEvent; an event gone before the loop gets there calls nobody.
+TEST(Event, NotifyRunsOnTheUiThreadFromTheLoop)
+{
+    CEvent e;
+    int runs = 0;
+    std::thread::id ranOn;
+    e.SetNotify([&] {
+        ++runs;
+        ranOn = std::this_thread::get_id();
+    });
+    std::thread worker([&] { e.SetEvent(); });
+    worker.join();
+    EXPECT_EQ(runs, 0) << "not from the setting thread";
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+    e.ResetEvent();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(runs, 1) << "a reset tells nobody";
+
+    int late = 0;
+    auto gone = std::make_unique<CEvent>();
+    gone->SetNotify([&] { ++late; });
+    std::thread setter([&] { gone->SetEvent(); });
+    setter.join();
+    gone.reset();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(late, 0);
 }

@@ -456,6 +456,37 @@ TEST_F(GameTest, ComputerComesFromTheFactory)
     EXPECT_EQ(factory.destroyed, 1);
 }
 
+// The window's aids follow the turn from this hook alone: it is told before every player is
+// asked, and whenever a human starts or stops taking clicks (a refused click changes nothing).
+TEST_F(GameTest, TheTurnHookHearsEveryTurnAndEveryChangeOfInput)
+{
+    using Turns = std::vector<std::pair<short, bool>>;
+    CScript script(c);
+    script
+        .Then([&] {
+            Click("A1"); // refused
+            Click("D3");
+        })
+        .Then([&] { c.StopPlaying(); });
+    c.PlayGame(StartNew);
+    Finish(script);
+    EXPECT_EQ(c.turns, (Turns{{0, false}, {0, true}, {0, false}, {1, false}, {1, true}}));
+
+    // Two players that never take clicks: once per turn, with the side that is asked.
+    CFakeFactory factory;
+    c.SetPlayerFactory(&factory);
+    c.m_playersSettings.SetValues(KIND_COMPUTER, KIND_COMPUTER, 0, 0, 0);
+    c.turns.clear();
+    c.PlayGame(StartNew);
+    const int asked = int(log.lines.filter(" is thinking...").size());
+    ASSERT_GT(asked, 4);
+    ASSERT_EQ(c.turns.size(), std::size_t(asked));
+    for (std::size_t i = 0; i < c.turns.size(); ++i)
+        EXPECT_FALSE(c.turns[i].second) << i;
+    EXPECT_EQ(c.turns[0].first, 0);
+    EXPECT_EQ(c.turns[1].first, 1);
+}
+
 TEST_F(GameTest, AReasonFromANestedCommandEndsTheGame)
 {
     struct Case {

@@ -110,7 +110,11 @@ public:
                        : CGameController::EstablishNetworkPlayer(slot, colour, sideToMove);
     }
 
+    // Who is to move, and whether a click is taken, each time the turn hook is told.
+    void OnTurnChanged() override { turns.push_back({m_nSideToMove, AcceptsClick()}); }
+
     QString layoutPath;
+    std::vector<std::pair<short, bool>> turns;
     int asked = 0;
     bool askedToSave = false;
     std::function<int(short, int, short&)> network;
