@@ -110,7 +110,6 @@ protected:
     void ToggleSquare(CCoordinates square, int colour) override;
     void RepaintMainWindow() override;
     QWidget* PromptParent() override { return this; }
-    QSize OnSizing(QSize proposed) override { return m_sizer.OnSizing(proposed); }
     QSize LayoutSize(QSize client) const override { return m_sizer.LayoutSize(client); }
     void WaitForBoardView() override { m_view.WaitForBoardView(m_pBoardWnd); }
     void OnGameStarting(int start) override;

@@ -3,15 +3,10 @@
 #include <algorithm>
 
 #include <QMenuBar>
-#include <QMoveEvent>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QSizeGrip>
 #include <QStyle>
-#include <QTimer>
 #include <QWindowStateChangeEvent>
-
-#include "app/WindowPlacement.h"
 
 CResizableDialog::CResizableDialog(QWidget* parent) : QDialog(parent)
 {
@@ -97,55 +92,8 @@ void CResizableDialog::resizeEvent(QResizeEvent* event)
     if (m_pMenuBar)
         m_pMenuBar->setGeometry(0, 0, cx, MenuHeight());
     PlaceGripper();
-
-    if (IsHeld()) {
-        // The window manager keeps this size; asking for another would end its state and leave
-        // the window where the manager did not put it. The controls fit inside instead.
-        m_requested = QSize();
-        return;
-    }
-    if (!(m_requested.isValid() && event->size() == m_requested) && FillsItsArea(event->size())) {
-        // The manager's size of the whole free area (or screen) is a maximise whose state may
-        // come only after it, or a tiling layout's whole area. Answering with a size of our own
-        // could land after the state and end it: the size is kept like a held one, and the
-        // size to go back to stays. Only the place is mended, should it leave the area.
-        m_requested = QSize();
-        QTimer::singleShot(0, this, [this] {
-            if (IsHeld() || isMinimized() || !FillsItsArea(size()))
-                return;
-            const QRect frame = frameGeometry();
-            const QRect inside = KeptInside(frame, AreaFor(frame.size()));
-            if (inside != frame)
-                move(inside.topLeft());
-        });
-        return;
-    }
-    const QSize wanted = OnSizing(event->size());
-    if (wanted != event->size()) {
-        RequestSize(wanted);
-    } else {
-        m_requested = QSize();
-        m_normalSize = wanted;
-        m_normalPos = pos();
-    }
-}
-
-QRect CResizableDialog::AreaFor(QSize frame) const
-{
-    const QScreen* screen = this->screen();
-    return screen && frame == screen->geometry().size() ? screen->geometry() : FreeAreaOf(this);
-}
-
-bool CResizableDialog::FillsItsArea(QSize size) const
-{
-    const QSize frame = size + FrameExtraOf(this);
-    const QRect area = AreaFor(frame);
-    return !area.isEmpty() && frame == area.size();
-}
-
-bool CResizableDialog::IsHeld() const
-{
-    return windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    if (m_pFrameHandler)
+        m_pFrameHandler->OnSized(event->size());
 }
 
 void CResizableDialog::LayOutAnchors(QSize client)
@@ -179,53 +127,11 @@ void CResizableDialog::LayOutAnchors(QSize client)
     }
 }
 
-void CResizableDialog::RequestSize(QSize size, std::optional<QPoint> at)
-{
-    // A window manager that keeps its own size would otherwise be asked again and again.
-    if (size == m_requested && this->size() == m_refusedFrom)
-        return;
-    m_requested = size;
-    m_refusedFrom = this->size();
-    QTimer::singleShot(0, this, [this, size, at] {
-        // A state the window manager has set meanwhile comes first.
-        if (!IsHeld() && !isMinimized())
-            PlaceAt(size, at);
-    });
-}
-
-void CResizableDialog::PlaceAt(QSize size, std::optional<QPoint> at)
-{
-    // Growing from the left edge must not push the window off its screen.
-    const QRect frame(at.value_or(frameGeometry().topLeft()), size + FrameExtraOf(this));
-    const QRect inside = KeptInside(frame, FreeAreaOf(this));
-    // One request for both: a resize and a move apart would come back as two answers, the
-    // first of them still at the old place.
-    const QRect target(inside.topLeft() + (geometry().topLeft() - frameGeometry().topLeft()), size);
-    if (target != geometry())
-        setGeometry(target);
-    if (isVisible()) {
-        m_bWatchPlacement = true;
-        m_placedAt = inside.topLeft();
-    }
-}
-
 void CResizableDialog::moveEvent(QMoveEvent* event)
 {
     QDialog::moveEvent(event);
-    if (!IsHeld() && !isMinimized() && size() == m_normalSize)
-        m_normalPos = pos();
-    if (!m_bWatchPlacement || pos() == m_placedAt)
-        return;
-    // The first move after the window placed itself: a window manager that puts the window
-    // back where it was before it had this size (a user's drag starts with a small step,
-    // which stays on the screen, and ends the watch all the same).
-    m_bWatchPlacement = false;
-    if (IsHeld() || isMinimized())
-        return;
-    const QRect frame = frameGeometry();
-    const QRect inside = KeptInside(frame, FreeAreaOf(this));
-    if (inside != frame)
-        move(inside.topLeft());
+    if (m_pFrameHandler)
+        m_pFrameHandler->OnMoved();
 }
 
 void CResizableDialog::changeEvent(QEvent* event)
@@ -234,14 +140,8 @@ void CResizableDialog::changeEvent(QEvent* event)
     if (event->type() != QEvent::WindowStateChange)
         return;
     PlaceGripper();
-    // Let go by the window manager: the size and place from before, whatever it leaves behind.
-    // The place as well: the request may come before the manager's own, from the held place.
-    const Qt::WindowStates old = static_cast<QWindowStateChangeEvent*>(event)->oldState();
-    const bool wasHeld = old & (Qt::WindowMaximized | Qt::WindowFullScreen);
-    if (wasHeld && !IsHeld() && !isMinimized() && m_normalSize.isValid()) {
-        m_requested = QSize();
-        RequestSize(m_normalSize, m_normalPos);
-    }
+    if (m_pFrameHandler)
+        m_pFrameHandler->OnStateChanged(static_cast<QWindowStateChangeEvent*>(event)->oldState());
 }
 
 void CResizableDialog::PlaceGripper()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include <QDialog>
@@ -17,10 +16,22 @@ class QSizeGrip;
 // Controls are registered by dialog item id. Each control's place is worked out from where it
 // stood when it was registered and how far the window's size is from the size it had then,
 // never by adding up the changes: a window that went below its minimum (no window manager to
-// hold it) looks the same afterwards as one that never did.
+// hold it) looks the same afterwards as one that never did. What the window answers to the
+// sizes, places and states it is given is the business of a frame handler it may be given.
 class CResizableDialog : public QDialog {
     Q_OBJECT
 public:
+    // Told of each size, place and state the window is given, once the controls, the menu bar
+    // and the grip have followed it.
+    class CFrameHandler {
+    public:
+        virtual ~CFrameHandler() = default;
+        // The window's new size; not while it is minimised.
+        virtual void OnSized(QSize size) = 0;
+        virtual void OnMoved() = 0;
+        virtual void OnStateChanged(Qt::WindowStates oldState) = 0;
+    };
+
     // Anchor flags; within each axis the first that is set wins, in this order.
     enum : unsigned {
         ANCHOR_SIZE_X = 4,    // the right edge follows the window's width
@@ -53,18 +64,14 @@ public:
     }
     int MinHeight() const { return m_nMinHeight; }
     const std::vector<std::uint32_t>& Anchors() const { return m_anchors; }
-    // The size the window last had in its normal state (not maximised, full screen or
-    // minimised) and kept; what it goes back to when the window manager lets it go.
-    QSize NormalSize() const { return m_normalSize; }
     QRect GripperRect() const { return m_rcGripper; }
     bool GripperVisible() const;
+    // Null: nobody is told.
+    void SetFrameHandler(CFrameHandler* handler) { m_pFrameHandler = handler; }
 
 protected:
     // When the window is made: its size becomes the minimum. False refuses the window.
     virtual bool OnCreate();
-    // The size the window takes for a proposed size; the default takes it as it is. Not asked
-    // while the window manager holds the window maximised or full screen.
-    virtual QSize OnSizing(QSize proposed) { return proposed; }
     // The client size the registered controls are laid out for, for the window's own; the
     // default is the same.
     virtual QSize LayoutSize(QSize client) const { return client; }
@@ -93,26 +100,11 @@ private:
     };
 
     void PlaceGripper();
-    // A size to take once the events at hand are handled; at a place of the frame when given.
-    void RequestSize(QSize size, std::optional<QPoint> at = std::nullopt);
-    // The window at this size, wholly in its screen's free area.
-    void PlaceAt(QSize size, std::optional<QPoint> at);
-    bool IsHeld() const; // maximised or full screen: the window manager's size
-    // The screen for a frame of the screen's size, its free area otherwise.
-    QRect AreaFor(QSize frame) const;
-    // A window of this size with its frame covers the whole of that area.
-    bool FillsItsArea(QSize size) const;
     void LayOutAnchors(QSize client);
 
     QHash<unsigned, QPointer<QWidget>> m_items;
     QHash<unsigned, AnchorBase> m_anchorBases; // by item id
     QPointer<QMenuBar> m_pMenuBar;
     QSizeGrip* m_pGrip = nullptr;
-    QSize m_requested;   // a size asked for and not yet seen
-    QSize m_refusedFrom; // the size the window had when that request was made
-    QSize m_normalSize;
-    QPoint m_normalPos; // of the frame, at that size
-    // After the window placed itself: where, until the next move that is not that one.
-    bool m_bWatchPlacement = false;
-    QPoint m_placedAt;
+    CFrameHandler* m_pFrameHandler = nullptr;
 };

@@ -25,7 +25,9 @@ int ScrollBarExtent(const QWidget* w)
 
 } // namespace
 
-CWindowSizer::CWindowSizer(CResizableDialog& window) : m_window(window) {}
+CWindowSizer::CWindowSizer(CResizableDialog& window)
+    : m_window(window), m_placer(window, [this](QSize proposed) { return OnSizing(proposed); })
+{}
 
 void CWindowSizer::FixSmallestSize(CBoardWnd& board, QWidget& log)
 {
@@ -117,8 +119,8 @@ void CWindowSizer::Save(CWindowSettings& settings) const
 {
     // In whole steps: a window manager that ignored them leaves a part step, which is dropped.
     // Maximised or full screen, the size is the one the window goes back to.
-    const bool held = m_window.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
-    const QSize kept = held && m_window.NormalSize().isValid() ? m_window.NormalSize() : m_window.size();
+    const QSize normal = m_placer.NormalSize();
+    const QSize kept = m_placer.IsHeld() && normal.isValid() ? normal : m_window.size();
     const int minWidth = m_window.MinWidth(), minHeight = m_window.MinHeight();
     const int extra = std::min(kept.width() - minWidth, kept.height() - minHeight);
     settings.m_nSizeSteps = minWidth > 0 ? std::max(0, extra) / kStep : 0;

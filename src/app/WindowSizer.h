@@ -2,8 +2,9 @@
 
 #include <QSize>
 
+#include "app/WindowPlacer.h"
+
 class CBoardWnd;
-class CResizableDialog;
 class CWindowSettings;
 class QWidget;
 
@@ -11,7 +12,8 @@ class QWidget;
 // keeps to whole cells) it grows and shrinks in whole steps of 8 pixels in both directions, one
 // pixel per board column, never beyond the screen; a size the window manager holds is laid out
 // in the most whole steps it holds. The size in steps is kept between runs; the window opens in
-// the middle of its screen.
+// the middle of its screen. What the window answers to the window manager (maximise and
+// restore, its place on the screen) is the placer's, which asks the sizer for the steps.
 class CWindowSizer {
 public:
     explicit CWindowSizer(CResizableDialog& window);
@@ -34,4 +36,5 @@ private:
     int StepsThatFit() const;
 
     CResizableDialog& m_window;
+    CWindowPlacer m_placer;
 };

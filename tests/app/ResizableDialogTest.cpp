@@ -73,4 +73,70 @@ TEST(ResizableDialogTest, AnchoredControlsFollowTheEdges)
     EXPECT_EQ(d.GripperRect().bottomRight(), QPoint(207, 153));
 }
 
+// What the window answers to its sizes, moves and states is its frame handler's business: it is
+// told once the controls and the grip have followed, and never of a size while minimised.
+TEST(ResizableDialogTest, TheFrameHandlerIsToldOnceTheControlsHaveFollowed)
+{
+    struct CRecorder : CResizableDialog::CFrameHandler {
+        CTestDialog* dialog = nullptr;
+        QWidget* control = nullptr;
+        std::vector<QRect> controlWhenSized; // one per size, with the size told last
+        QSize lastSize;
+        int minimisedWhenSized = 0, moves = 0;
+        std::vector<Qt::WindowStates> oldStates;
+        std::vector<bool> gripWhenChanged;
+        void OnSized(QSize size) override
+        {
+            controlWhenSized.push_back(control->geometry());
+            lastSize = size;
+            minimisedWhenSized += dialog->isMinimized();
+        }
+        void OnMoved() override { ++moves; }
+        void OnStateChanged(Qt::WindowStates oldState) override
+        {
+            oldStates.push_back(oldState);
+            gripWhenChanged.push_back(dialog->GripperVisible());
+        }
+    } recorder;
+
+    CTestDialog d;
+    d.resize(200, 150);
+    ASSERT_TRUE(d.OnCreate());
+    auto* control = new QWidget(&d);
+    control->setGeometry(10, 10, 20, 20);
+    d.SetDlgItem(1000, control);
+    d.AddAnchor(1000, CResizableDialog::ANCHOR_SIZE_X | CResizableDialog::ANCHOR_SIZE_Y);
+    recorder.dialog = &d;
+    recorder.control = control;
+    d.SetFrameHandler(&recorder);
+    d.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+
+    d.resize(230, 170);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return recorder.lastSize == QSize(230, 170); }, 5000));
+    EXPECT_EQ(recorder.controlWhenSized.back(), QRect(10, 10, 50, 40)) << "the control had followed";
+    d.move(d.pos() + QPoint(5, 5));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return recorder.moves > 0; }, 5000));
+
+    d.showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !recorder.oldStates.empty(); }, 5000));
+    EXPECT_EQ(recorder.oldStates.back(), Qt::WindowNoState);
+    EXPECT_FALSE(recorder.gripWhenChanged.back()) << "the grip had gone";
+
+    d.showMinimized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d.isMinimized(); }, 5000));
+    d.resize(260, 190);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return d.size() == QSize(260, 190); }, 5000));
+    QApplication::processEvents();
+    EXPECT_EQ(recorder.minimisedWhenSized, 0);
+    EXPECT_NE(recorder.lastSize, QSize(260, 190));
+
+    const size_t told = recorder.oldStates.size();
+    d.SetFrameHandler(nullptr);
+    d.showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !d.isMinimized(); }, 5000));
+    QApplication::processEvents();
+    EXPECT_EQ(recorder.oldStates.size(), told) << "nobody is told once the handler is taken away";
+}
+
 } // namespace
