@@ -104,6 +104,17 @@ bool CBoard::IsTurning(CCoordinates c) const
     return v == CELL_BLACK_TURNING || v == CELL_WHITE_TURNING;
 }
 
+void CBoard::SettleTurningDiscs()
+{
+    for (int x = 1; x <= 8; ++x)
+        for (int y = 1; y <= 8; ++y) {
+            if (cells[x][y] == CELL_BLACK_TURNING)
+                cells[x][y] = CELL_WHITE;
+            else if (cells[x][y] == CELL_WHITE_TURNING)
+                cells[x][y] = CELL_BLACK;
+        }
+}
+
 void CBoard::CountDiscs(short& black, short& white) const
 {
     black = 0;

@@ -41,6 +41,9 @@ public:
     bool MarkAvailableMoves(int colour);
     void ClearMarks(bool redraw);
     bool IsTurning(CCoordinates c) const;
+    // Every turning disc takes the colour it turns to, as the last frame of a flip leaves it;
+    // nothing is redrawn.
+    void SettleTurningDiscs();
     void CountDiscs(short& black, short& white) const;
     short CountMoves(int colour) const;
     int FrontierBalance() const;

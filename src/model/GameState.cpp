@@ -8,14 +8,7 @@ CBoard Settled(const CBoard& board)
     CBoard settled = board;
     settled.SetView(nullptr);
     settled.ClearMarks(false);
-    for (int x = 1; x <= 8; ++x)
-        for (int y = 1; y <= 8; ++y) {
-            const CCoordinates c(x, y);
-            if (settled.GetCell(c) == CELL_BLACK_TURNING)
-                settled.SetCell(c, CELL_WHITE);
-            else if (settled.GetCell(c) == CELL_WHITE_TURNING)
-                settled.SetCell(c, CELL_BLACK);
-        }
+    settled.SettleTurningDiscs();
     return settled;
 }
 

@@ -27,14 +27,7 @@ public:
     {
         ++animations;
         board.ClearMarks(false);
-        for (int x = 1; x <= 8; ++x)
-            for (int y = 1; y <= 8; ++y) {
-                const CCoordinates c(x, y);
-                if (board.GetCell(c) == CELL_BLACK_TURNING)
-                    board.SetCell(c, CELL_WHITE);
-                else if (board.GetCell(c) == CELL_WHITE_TURNING)
-                    board.SetCell(c, CELL_BLACK);
-            }
+        board.SettleTurningDiscs();
     }
 
     // The centre of a square in window coordinates, for simulated clicks.
