@@ -4,7 +4,8 @@
 #   the icons rendered from their SVG; the validators of the desktop files and the manual pages;
 #   the Debian package (dpkg-shlibdeps finds its dependencies); the start-up probe (bench/);
 #   clang with its sanitizer and libFuzzer runtimes (the asan preset, the fuzz targets);
-#   Debian 12's clang-format (14), which ./run.sh check holds the sources to.
+#   Debian 12's clang-format (14), which ./run.sh check holds the sources to;
+#   Qt Linguist's tools and Qt's own translations; the accessibility bus and a reader for its tests.
 set -euo pipefail
 
 PACKAGES=(
@@ -19,6 +20,8 @@ PACKAGES=(
   libx11-dev libxext-dev
   clang libclang-rt-14-dev
   clang-format-14
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+  at-spi2-core python3-pyatspi dbus-daemon
 )
 
 if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
