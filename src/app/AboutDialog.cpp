@@ -6,6 +6,8 @@
 #include <QStyle>
 
 #include "platform/DialogUnits.h"
+#include "res/Resource.h"
+#include "res/StringTable.h"
 
 const char* const CAboutDialog::WebAddress = "https://www.kestrin-software.example/tessaro/";
 const char* const CAboutDialog::MailAddress = "mailto:tessaro@kestrin-software.example";
@@ -25,7 +27,7 @@ QLabel* CentredLabel(QLabel* label, const QString& text, const QRect& place)
 
 CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("About Tessaro"));
+    setWindowTitle(LoadString(IDS_ABOUT_TITLE));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(true);
 
@@ -38,15 +40,15 @@ CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent)
     const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
     icon->setPixmap(QIcon(QStringLiteral(":/tessaro/tessaro.png")).pixmap(iconSize, iconSize));
     icon->setGeometry(du.X(11), du.Y(17), iconSize, iconSize);
-    CentredLabel(new QLabel(this), QStringLiteral("Tessaro Version 1.1"), du.Rect(40, 10, 142, 8));
-    CentredLabel(new QLabel(this), QStringLiteral("Copyright (C) Kestrin Software"), du.Rect(40, 25, 142, 8));
+    CentredLabel(new QLabel(this), LoadString(IDS_ABOUT_VERSION), du.Rect(40, 10, 142, 8));
+    CentredLabel(new QLabel(this), LoadString(IDS_ABOUT_COPYRIGHT), du.Rect(40, 25, 142, 8));
 
     m_webLink.setParent(this);
     m_mailLink.setParent(this);
-    CentredLabel(&m_webLink, QStringLiteral("Visit Web Page"), du.Rect(40, 38, 142, 8));
-    CentredLabel(&m_mailLink, QStringLiteral("Send E-Mail"), du.Rect(40, 50, 142, 8));
+    CentredLabel(&m_webLink, LoadString(IDS_ABOUT_WEB), du.Rect(40, 38, 142, 8));
+    CentredLabel(&m_mailLink, LoadString(IDS_ABOUT_MAIL), du.Rect(40, 50, 142, 8));
 
-    m_pOk = new QPushButton(QStringLiteral("OK"), this);
+    m_pOk = new QPushButton(LoadString(IDS_BUTTON_OK), this);
     m_pOk->setGeometry(du.Rect(178, 51, 50, 14));
     m_pOk->setDefault(true);
     connect(m_pOk, &QPushButton::clicked, this, &QDialog::accept);

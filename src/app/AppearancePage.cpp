@@ -6,6 +6,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QSlider>
+#include "res/Resource.h"
+#include "res/StringTable.h"
 
 namespace {
 
@@ -23,17 +25,17 @@ CAppearancePage::CAppearancePage() : CChildDialog(195, 106) {}
 
 void CAppearancePage::CreateControls()
 {
-    m_pShowMoves = AddItem(IDC_SHOW_MOVES, new QCheckBox(QStringLiteral("Show available moves")), 7, 7, 120, 10);
-    AddItem(IDC_STATIC, new QGroupBox(QStringLiteral("Animation")), 7, 22, 181, 58);
-    AddItem(IDC_STATIC, new QLabel(QStringLiteral("Precision:")), 14, 39, 40, 8);
+    m_pShowMoves = AddItem(IDC_SHOW_MOVES, new QCheckBox(LoadString(IDS_APPEARANCE_SHOW_MOVES)), 7, 7, 120, 10);
+    AddItem(IDC_STATIC, new QGroupBox(LoadString(IDS_APPEARANCE_ANIMATION)), 7, 22, 181, 58);
+    AddItem(IDC_STATIC, new QLabel(LoadString(IDS_APPEARANCE_PRECISION)), 14, 39, 40, 8);
     m_pAccuracy = AddItem(IDC_ACCURACY, new QSlider(Qt::Horizontal), 54, 33, 106, 18);
     m_pAccuracy->setTickPosition(QSlider::TicksAbove);
     m_pAccuracy->setTickInterval(1);
-    AddItem(IDC_STATIC, new QLabel(QStringLiteral("Speed:")), 14, 61, 40, 8);
+    AddItem(IDC_STATIC, new QLabel(LoadString(IDS_APPEARANCE_SPEED)), 14, 61, 40, 8);
     m_pSpeed = AddItem(IDC_SPEED, new QSlider(Qt::Horizontal), 54, 58, 106, 14);
     m_pSpeed->setTickPosition(QSlider::NoTicks);
-    AddItem(IDC_STATIC, new QLabel(QStringLiteral("max.")), 163, 50, 20, 8);
-    m_pGLMode = AddItem(IDC_OPENGL, new QCheckBox(QStringLiteral("OpenGL Mode")), 7, 88, 100, 10);
+    AddItem(IDC_STATIC, new QLabel(LoadString(IDS_APPEARANCE_MAX)), 163, 50, 20, 8);
+    m_pGLMode = AddItem(IDC_OPENGL, new QCheckBox(LoadString(IDS_APPEARANCE_OPENGL)), 7, 88, 100, 10);
 }
 
 bool CAppearancePage::OnInitDialog()

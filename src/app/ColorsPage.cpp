@@ -8,6 +8,8 @@
 #include "platform/ColorDialog.h"
 #include "platform/DataExchange.h"
 #include "platform/Services.h"
+#include "res/Resource.h"
+#include "res/StringTable.h"
 
 CColorsPage::CColorsPage() : CChildDialog(195, 106) {}
 
@@ -15,12 +17,12 @@ void CColorsPage::CreateControls()
 {
     m_pEntries = AddItem(IDC_COLOR_ENTRY, new QComboBox, 7, 7, 130, 12);
     // In the order of the colour table.
-    m_pEntries->addItems({QStringLiteral("Shadow (3D - GDI)"), QStringLiteral("Illumination (3D - GDI)"),
-                          QStringLiteral("Lines"), QStringLiteral("Board background"), QStringLiteral("Frame"),
-                          QStringLiteral("Description"), QStringLiteral("Black disks"), QStringLiteral("White disks"),
-                          QStringLiteral("Move dot"), QStringLiteral("Window background (Open GL)")});
+    m_pEntries->addItems({LoadString(IDS_COLOR_SHADOW), LoadString(IDS_COLOR_ILLUMINATION), LoadString(IDS_COLOR_LINES),
+                          LoadString(IDS_COLOR_BOARD), LoadString(IDS_COLOR_FRAME), LoadString(IDS_COLOR_DESCRIPTION),
+                          LoadString(IDS_COLOR_BLACK_DISKS), LoadString(IDS_COLOR_WHITE_DISKS),
+                          LoadString(IDS_COLOR_MOVE_DOT), LoadString(IDS_COLOR_WINDOW_GL)});
     swatch = AddItem(IDC_SWATCH, new CColorSwatch, 7, 25, 181, 58);
-    auto* defaults = AddItem(IDC_DEFAULTS, new QPushButton(QStringLiteral("&Defaults")), 138, 88, 50, 14);
+    auto* defaults = AddItem(IDC_DEFAULTS, new QPushButton(LoadString(IDS_COLORS_DEFAULTS)), 138, 88, 50, 14);
     // Enter belongs to the dialog's OK, not to this button.
     defaults->setAutoDefault(false);
 

@@ -3,6 +3,8 @@
 #include <QPushButton>
 
 #include "platform/DialogUnits.h"
+#include "res/Resource.h"
+#include "res/StringTable.h"
 
 namespace {
 
@@ -16,17 +18,17 @@ constexpr int kGap = 4;
 
 CExitLayoutDialog::CExitLayoutDialog(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Exit Layout Project"));
+    setWindowTitle(LoadString(IDS_EXIT_LAYOUT_TITLE));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(true);
     const CDialogUnits du(font());
     setFixedSize(du.X(2 * kMargin + 4 * kButtonWidth + 3 * kGap), du.Y(2 * kMargin + kButtonHeight));
 
     const int step = kButtonWidth + kGap;
-    m_pSave = AddButton(QStringLiteral("Save..."), IDC_SAVE, kMargin);
-    m_pDontSave = AddButton(QStringLiteral("Don't Save"), IDC_DONT_SAVE, kMargin + step);
-    m_pPlayThis = AddButton(QStringLiteral("&Play This"), IDC_PLAY_THIS, kMargin + 2 * step);
-    m_pCancel = AddButton(QStringLiteral("Cancel"), IDC_CANCEL, kMargin + 3 * step);
+    m_pSave = AddButton(LoadString(IDS_EXIT_LAYOUT_SAVE), IDC_SAVE, kMargin);
+    m_pDontSave = AddButton(LoadString(IDS_EXIT_LAYOUT_DONT_SAVE), IDC_DONT_SAVE, kMargin + step);
+    m_pPlayThis = AddButton(LoadString(IDS_EXIT_LAYOUT_PLAY_THIS), IDC_PLAY_THIS, kMargin + 2 * step);
+    m_pCancel = AddButton(LoadString(IDS_BUTTON_CANCEL), IDC_CANCEL, kMargin + 3 * step);
     m_pSave->setDefault(true);
     m_pSave->setFocus();
 }

@@ -17,7 +17,7 @@ CGLWaitDialog::CGLWaitDialog(const QIcon& icon, QWidget* parent) : QDialog(paren
     setModal(false);
     auto* picture = new QLabel(this);
     picture->setPixmap(icon.pixmap(32, 32));
-    m_pText = new QLabel(QStringLiteral("OpenGL initializing, please wait..."), this);
+    m_pText = new QLabel(LoadString(IDS_GL_WAIT), this);
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(picture);
     layout->addSpacing(8);

@@ -12,9 +12,9 @@
 CGraphicModeDialog::CGraphicModeDialog(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(LoadString(IDS_APP_NAME));
-    auto* group = new QGroupBox(QStringLiteral("Select graphic mode:"), this);
-    m_pOpenGL = new QRadioButton(QStringLiteral("OpenGL"), group);
-    m_pGdi = new QRadioButton(QStringLiteral("GDI"), group);
+    auto* group = new QGroupBox(LoadString(IDS_GRAPHIC_MODE_PROMPT), this);
+    m_pOpenGL = new QRadioButton(LoadString(IDS_GRAPHIC_MODE_OPENGL), group);
+    m_pGdi = new QRadioButton(LoadString(IDS_GRAPHIC_MODE_GDI), group);
     auto* buttons = new QButtonGroup(this);
     buttons->addButton(m_pOpenGL, 0);
     buttons->addButton(m_pGdi, 1);

@@ -30,13 +30,18 @@ void CLayoutFileCommands::OnPlayLayout()
 
 QStringList CLayoutFileCommands::LayoutFileFilters()
 {
-    // Description and pattern pairs separated by bars, ended by an empty pair.
-    const QStringList parts =
-        (LoadString(IDS_LAYOUT_FILTER) + LoadString(IDS_ALL_FILES_FILTER)).split(QLatin1Char('|'));
+    // Each filter is a description and pattern pair separated by bars, ended by an empty pair;
+    // the patterns are never translated, the descriptions come in the user's language.
+    const struct {
+        unsigned filter, text;
+    } pairs[] = {{IDS_LAYOUT_FILTER, IDS_LAYOUT_FILTER_TEXT}, {IDS_ALL_FILES_FILTER, IDS_ALL_FILES_FILTER_TEXT}};
     QStringList filters;
-    for (int i = 0; i + 1 < parts.size() && !parts[i].isEmpty(); i += 2) {
-        const QString& text = parts[i];
-        QString pattern = parts[i + 1];
+    for (const auto& pair : pairs) {
+        const QStringList parts = LoadString(pair.filter).split(QLatin1Char('|'));
+        if (parts.size() < 2 || parts[0].isEmpty())
+            continue;
+        const QString text = LoadString(pair.text);
+        QString pattern = parts[1];
         pattern.replace(QLatin1Char(';'), QLatin1Char(' '));
         // "*.*" means every file in the table's syntax; here it would hide the names without
         // a dot.

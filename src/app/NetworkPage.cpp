@@ -9,6 +9,8 @@
 #include "platform/DataExchange.h"
 #include "platform/DigitsEdit.h"
 #include "settings/NetworkSettings.h"
+#include "res/Resource.h"
+#include "res/StringTable.h"
 
 namespace {
 // A TCP port. Port 0 would have the server listen where no client can know to connect.
@@ -21,16 +23,16 @@ CNetworkPage::CNetworkPage() : CChildDialog(195, 106) {}
 void CNetworkPage::CreateControls()
 {
     // The group boxes come first so that the controls inside lie above them.
-    AddItem(IDC_STATIC, new QGroupBox(QStringLiteral("Server")), 7, 7, 181, 53);
-    AddItem(IDC_STATIC, new QGroupBox(QStringLiteral("Socket")), 7, 67, 181, 32);
-    AddItem(IDC_STATIC, new QLabel(QStringLiteral("Port:")), 14, 21, 30, 8);
+    AddItem(IDC_STATIC, new QGroupBox(LoadString(IDS_NETWORK_SERVER_GROUP)), 7, 7, 181, 53);
+    AddItem(IDC_STATIC, new QGroupBox(LoadString(IDS_NETWORK_SOCKET_GROUP)), 7, 67, 181, 32);
+    AddItem(IDC_STATIC, new QLabel(LoadString(IDS_NETWORK_PORT_LABEL)), 14, 21, 30, 8);
     // The port stays a line edit (of digits) for the same reason as the levels: what was typed
     // is kept for OK to check.
     m_pPort = AddItem(IDC_PORT, new CDigitsEdit, 13, 35, 40, 14);
-    AddItem(IDC_ADDRESS_LABEL, new QLabel(QStringLiteral("Name:")), 64, 21, 30, 8);
+    AddItem(IDC_ADDRESS_LABEL, new QLabel(LoadString(IDS_NETWORK_NAME_LABEL)), 64, 21, 30, 8);
     m_pAddress = AddItem(IDC_ADDRESS, new QLineEdit, 63, 35, 119, 14);
-    auto* server = AddItem(IDC_SERVER, new QRadioButton(QStringLiteral("&Server")), 45, 83, 50, 10);
-    auto* client = AddItem(IDC_CLIENT, new QRadioButton(QStringLiteral("&Client")), 117, 83, 50, 10);
+    auto* server = AddItem(IDC_SERVER, new QRadioButton(LoadString(IDS_NETWORK_SERVER)), 45, 83, 50, 10);
+    auto* client = AddItem(IDC_CLIENT, new QRadioButton(LoadString(IDS_NETWORK_CLIENT)), 117, 83, 50, 10);
     m_pRoles = new QButtonGroup(this);
     m_pRoles->addButton(server, ROLE_SERVER);
     m_pRoles->addButton(client, ROLE_CLIENT);

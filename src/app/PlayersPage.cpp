@@ -25,9 +25,10 @@ CPlayersPage::CPlayersPage() : CChildDialog(195, 106) {}
 
 void CPlayersPage::CreateControls()
 {
-    AddItem(IDC_STATIC, new QLabel(QStringLiteral("Black:")), 7, 34, 30, 8);
-    AddItem(IDC_STATIC, new QLabel(QStringLiteral("White:")), 7, 56, 30, 8);
-    const QStringList kinds{QStringLiteral("Human"), QStringLiteral("Computer"), QStringLiteral("Network")};
+    AddItem(IDC_STATIC, new QLabel(LoadString(IDS_PLAYERS_BLACK_LABEL)), 7, 34, 30, 8);
+    AddItem(IDC_STATIC, new QLabel(LoadString(IDS_PLAYERS_WHITE_LABEL)), 7, 56, 30, 8);
+    const QStringList kinds{LoadString(IDS_PLAYER_KIND_HUMAN), LoadString(IDS_PLAYER_KIND_COMPUTER),
+                            LoadString(IDS_PLAYER_KIND_NETWORK)};
     m_pBlackKind = AddItem(IDC_BLACK_KIND, new QComboBox, 43, 32, 75, 12);
     m_pWhiteKind = AddItem(IDC_WHITE_KIND, new QComboBox, 43, 54, 75, 12);
     for (QComboBox* combo : {m_pBlackKind, m_pWhiteKind})
@@ -46,7 +47,7 @@ void CPlayersPage::CreateControls()
     for (const Level& l :
          {Level{IDC_BLACK_LEVEL_LABEL, IDC_BLACK_LEVEL, IDC_BLACK_SPIN, 32, &m_pBlackLevel, &m_blackSpin},
           Level{IDC_WHITE_LEVEL_LABEL, IDC_WHITE_LEVEL, IDC_WHITE_SPIN, 54, &m_pWhiteLevel, &m_whiteSpin}}) {
-        AddItem(l.label, new QLabel(QStringLiteral("Level:")), 132, l.y + 2, 30, 8);
+        AddItem(l.label, new QLabel(LoadString(IDS_PLAYERS_LEVEL_LABEL)), 132, l.y + 2, 30, 8);
         auto* edit = AddItem(l.edit, new CDigitsEdit, 167, l.y, 21, 12);
         edit->setAlignment(Qt::AlignCenter);
         auto* spin = AddItem(l.spin, new CSpinButtonCtrl, 167, l.y, 21, 12);
@@ -54,7 +55,7 @@ void CPlayersPage::CreateControls()
         *l.field = edit;
         *l.control = spin;
     }
-    m_pInverse = AddItem(IDC_INVERSE, new QCheckBox(QStringLiteral("Inverse initial position")), 7, 78, 120, 10);
+    m_pInverse = AddItem(IDC_INVERSE, new QCheckBox(LoadString(IDS_PLAYERS_INVERSE)), 7, 78, 120, 10);
 
     connect(m_pWhiteKind, &QComboBox::activated, this, [this] {
         CheckNetworkPlayers();

@@ -18,16 +18,16 @@
 
 CSettingsDialog::CSettingsDialog(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Settings"));
+    setWindowTitle(LoadString(IDS_SETTINGS_TITLE));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
     // The template: 278 x 138 dialog units, OK and Cancel on the right, the tabs on the left.
     const CDialogUnits du(font());
     setFixedSize(du.X(278), du.Y(138));
-    m_pOk = new QPushButton(QStringLiteral("OK"), this);
+    m_pOk = new QPushButton(LoadString(IDS_BUTTON_OK), this);
     m_pOk->setGeometry(du.Rect(221, 7, 50, 14));
     m_pOk->setDefault(true);
-    m_pCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_pCancel = new QPushButton(LoadString(IDS_BUTTON_CANCEL), this);
     m_pCancel->setGeometry(du.Rect(221, 24, 50, 14));
     m_tab.Attach(this, du.Rect(7, 7, 203, 124));
     connect(m_pOk, &QPushButton::clicked, this, &CSettingsDialog::OnOK);

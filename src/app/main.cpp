@@ -5,6 +5,7 @@
 
 #include "app/AppStyle.h"
 #include "app/GameApp.h"
+#include "app/Translations.h"
 #include "platform/File.h"
 #include "platform/ProcessSetup.h"
 #include "platform/WarmUp.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const CWarmUp warmUp;
     CAppStyle::Install();
+    CTranslations::InstallSystemLanguage();
     CGameApp theApp;
     // What is left once QApplication has taken its own options out of argv.
     theApp.InitInstance(arguments());

@@ -14,6 +14,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include "res/Resource.h"
+#include "res/StringTable.h"
 #endif
 
 namespace {
@@ -240,7 +242,7 @@ bool CFile::IsOpen() const
 
 QString CFile::NotRegularReason(bool directory)
 {
-    return directory ? ErrnoText(EISDIR) : QStringLiteral("not a regular file");
+    return directory ? ErrnoText(EISDIR) : LoadString(IDS_FILE_NOT_REGULAR);
 }
 
 CFileResult<QByteArray> CFile::ReadAll(const QString& path, qint64 maxSize)
@@ -263,7 +265,7 @@ CFileResult<QByteArray> CFile::ReadAll(const QString& path, qint64 maxSize)
     if (auto closed = file.Close(); !closed)
         return Failure(closed.Error());
     if (data.size() > maxSize)
-        return Failure(CFileError(CFileError::tooLarge, path, QStringLiteral("larger than %1 bytes").arg(maxSize)));
+        return Failure(CFileError(CFileError::tooLarge, path, LoadString(IDS_FILE_TOO_LARGE).arg(maxSize)));
     return data;
 }
 

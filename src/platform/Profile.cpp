@@ -21,6 +21,8 @@
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
 #include <unistd.h>
+#include "res/Resource.h"
+#include "res/StringTable.h"
 #endif
 
 namespace {
@@ -214,12 +216,12 @@ CFileResult<void> WriteFile(const QString& storePath, const CValues& values)
         out.sync();
         if (out.status() != QSettings::NoError) {
             cleanUp();
-            return failure(CFileError::generic, QStringLiteral("the file cannot be written"));
+            return failure(CFileError::generic, LoadString(IDS_FILE_CANNOT_BE_WRITTEN));
         }
     }
     if (std::rename(QFile::encodeName(written).constData(), QFile::encodeName(checked).constData()) != 0) {
         cleanUp();
-        return failure(CFileError::generic, QStringLiteral("the file cannot be written"));
+        return failure(CFileError::generic, LoadString(IDS_FILE_CANNOT_BE_WRITTEN));
     }
     // Settings the next start would refuse to read are not stored.
     if (QFileInfo(checked).size() > kMaxStoreSize) {
@@ -350,7 +352,7 @@ CFileResult<void> Flush()
     Native().sync();
     if (Native().status() == QSettings::NoError)
         return {};
-    return Failure(CFileError(CFileError::generic, StorePath(), QStringLiteral("the registry key cannot be written")));
+    return Failure(CFileError(CFileError::generic, StorePath(), LoadString(IDS_REGISTRY_CANNOT_BE_WRITTEN)));
 #endif
     CStore& store = Store();
     if (store.changes.empty())

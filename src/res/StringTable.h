@@ -8,8 +8,11 @@
 #include <QChar>
 #include <QString>
 
-// The program's texts by id; an unknown id gives an empty string.
+// The program's texts by id, in the user's language where a translation is installed; an
+// unknown id gives an empty string.
 QString LoadString(unsigned id);
+// The English text of an id, whatever the language.
+QString LoadSourceString(unsigned id);
 
 // One argument of a table text, tagged with its kind so that the formatter never has to
 // trust the directive: an integer or a text.
@@ -64,9 +67,12 @@ private:
 // character code), %% a percent sign. An argument of the other kind is written in its own
 // form: a text unchanged, an integer in decimal. A directive with no argument left, an
 // unknown directive and a lone % at the end stay as written; spare arguments are ignored.
+// %1..%9 write the argument of that number (the way a translation reorders them): an integer
+// in decimal, a text unchanged; one past the arguments stays as written.
 QString FormatText(const QString& format, std::span<const CFormatArg> args);
 
-// The same with a table text.
+// The same with a table text in the user's language; a %N there is written as the English
+// text's N-th directive would write its argument (%c a character).
 QString FormatArgs(unsigned id, std::span<const CFormatArg> args);
 
 template<class... Args> QString FormatString(unsigned id, const Args&... args)

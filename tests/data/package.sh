@@ -26,6 +26,10 @@ for size in 16 22 24 32 48 64 128 256; do
 /usr/share/icons/hicolor/${size}x${size}/apps/tessaro.png
 /usr/share/icons/hicolor/${size}x${size}/mimetypes/application-x-tessaro-layout.png"
 done
+for lang in de es fr it nl pl pt_BR ru; do
+  want+="
+/usr/share/tessaro/translations/tessaro_${lang}.qm"
+done
 got=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's#^\./#/#' | grep -v '^/usr/share/metainfo/' | sort)
 diff <(sort <<<"$want") <(printf '%s\n' "$got") || say "file list differs (< wanted, > in the package)"
 [[ $(dpkg-deb -c "$deb" | grep -c '/usr/share/metainfo/.*\.metainfo\.xml$') == 1 ]] || say "no metainfo file"

@@ -5,7 +5,9 @@
 
 #include <QByteArray>
 #include <QChar>
+#include <QCoreApplication>
 #include <QString>
+#include <QTranslator>
 
 #include "res/Resource.h"
 #include "res/StringTable.h"
@@ -71,4 +73,33 @@ TEST(StringTable, DirectivesAndArgumentsThatDoNotMatch)
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.got, c.want) << c.what;
+}
+
+// A translation may reorder the arguments with %1..%9; each is written as the English
+// directive at its place writes it, so a column letter passed as a number stays a letter.
+TEST(StringTable, TranslatedTextsTakeTheirArgumentsByNumber)
+{
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral(REORDERED_QM)));
+    ASSERT_TRUE(QCoreApplication::installTranslator(&translator));
+    struct Case {
+        const char* what;
+        QString got, want;
+    };
+    const Case cases[] = {
+        {"reordered, %c of a number", FormatString(IDS_MOVE_LINE, 12, "Black", 'A' + 3, 3), "D3: Black (12)."},
+        {"reordered, %c of a text", FormatString(IDS_MOVE_LINE, 1, "White", "H", 8), "H8: White (1)."},
+        {"a number past the arguments stays", FormatString(IDS_RESULT, "White", 20, 44), "20:44, White %9%"},
+        {"arguments run out", FormatString(IDS_MOVE_LINE, 12, "Black"), "%3%4: Black (12)."},
+        {"told apart by the id", LoadString(IDS_MENU_WHO_BLACK), "Nigra (menuo)"},
+        {"the same English, another id", LoadString(IDS_BLACK), "Nigra"},
+        {"an id the translation lacks", LoadString(IDS_WHITE), "White"},
+        {"a text no user reads is never translated", LoadString(IDS_LAYOUT_EXT), ".lts"},
+        {"the English source", LoadSourceString(IDS_MENU_WHO_BLACK), "Black"},
+        {"positional in a plain text", FormatText("%2 %1", std::array<CFormatArg, 2>{{"a", 7}}), "7 a"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.got, c.want) << c.what;
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(FormatString(IDS_MOVE_LINE, 1, "Black", 'D', 3), "1. Black at D3.");
 }
