@@ -55,9 +55,9 @@ void Draw3dRect(QPainter& p, const LTRB& r, const QColor& topLeft, const QColor&
 
 // A mark of one colour inside a square, ringed by its outline: every pixel of the square
 // beside the mark (diagonals too) takes the outline colour, so that the fill never touches the
-// board. The shape paints the mark, in any opaque colour, in the square's own coordinates; the
-// outline stops at the square's edge, where the grid line already parts the mark from the
-// next square.
+// board. The shape paints, in the square's own coordinates, what the outline is to leave alone
+// (a disc) in white and then the mark in black; the outline also stops at the square's edge,
+// where the grid line already parts the mark from the next square.
 template<typename Shape>
 void DrawOutlinedMark(QPainter& p, const LTRB& square, const QColor& fill, const QColor& outline, Shape shape)
 {
@@ -70,7 +70,9 @@ void DrawOutlinedMark(QPainter& p, const LTRB& square, const QColor& fill, const
         QPainter m(&mask);
         shape(m);
     }
-    auto inMark = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h && qAlpha(mask.pixel(x, y)) != 0; };
+    auto inMark = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < w && y < h && qAlpha(mask.pixel(x, y)) != 0 && qRed(mask.pixel(x, y)) == 0;
+    };
     QImage mark(w, h, QImage::Format_ARGB32_Premultiplied);
     mark.fill(Qt::transparent);
     const QRgb fillRgb = fill.rgba(), outlineRgb = outline.rgba();
@@ -80,6 +82,8 @@ void DrawOutlinedMark(QPainter& p, const LTRB& square, const QColor& fill, const
                 mark.setPixel(x, y, fillRgb);
                 continue;
             }
+            if (qAlpha(mask.pixel(x, y)) != 0)
+                continue; // left alone
             bool beside = false;
             for (int dy = -1; dy <= 1 && !beside; ++dy)
                 for (int dx = -1; dx <= 1 && !beside; ++dx)
@@ -333,13 +337,18 @@ void CGdiBoardWnd::DrawMarks(QPainter& p, const QRect& boardRect) const
     // colour the board is given.
     const QColor board = ColorRefToQColor(colors[COLOR_BOARD]);
     // The last move: a triangle in the square's top-left corner, clear of the disc, so that
-    // the disc's colour reads at its centre.
+    // the disc's colour reads at its centre. On small squares its outline would touch the
+    // disc's rim, which parts it from the disc already.
     CCoordinates last;
     if (LastMoveMarkAt(last)) {
         const LTRB r = FromQRect(SquareRect(boardRect, last.x, last.y));
         const int k = std::max(3, (r.Width() * 2) / 7 + 1);
         const QColor c = ColorRefToQColor(colors[COLOR_MOVE_DOT]);
-        DrawOutlinedMark(p, r, c, MarkOutline::For(board, c), [k](QPainter& m) {
+        const LTRB disc = LTRB{0, 0, r.Width(), r.Height()}.Shrunk(discInset, discInset);
+        QPen rim = linePen;
+        rim.setColor(Qt::white);
+        DrawOutlinedMark(p, r, c, MarkOutline::For(board, c), [k, disc, rim](QPainter& m) {
+            DrawEllipse(m, disc, rim, QBrush(Qt::white));
             for (int i = 0; i < k; ++i)
                 Fill(m, 0, i, k - i, i + 1, Qt::black);
         });
