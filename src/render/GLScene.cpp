@@ -150,16 +150,18 @@ void CGLScene::DrawMarks(const ViewState& view) const
     // Seen from either side, whatever the winding.
     glPushAttrib(GL_ENABLE_BIT);
     glDisable(GL_CULL_FACE);
-    // Each ring keeps its colour and is edged by an outline that stands out from the board.
-    const QColor board = ColorRefToQColor(colours[COLOR_BOARD]);
+    // Each ring keeps its colour and is edged by an outline that stands out from the board as
+    // lit in play, brighter than its colour in the table. The outline is lit too: black stays
+    // black, white saturates to white.
+    auto lit = [](COLORREF c) { return CGLLighting::PlayLit(ColorRefToQColor(c), kViewDistance); };
+    const QColor board = lit(colours[COLOR_BOARD]);
     // The last move: a ring around the disc, on the square, so the disc keeps its colour.
     if (OnBoard(view.lastMove)) {
         glPushMatrix();
         MoveToSquare(view.lastMove);
         geometry.SetColor(COLOR_MOVE_DOT);
         Ring(kLastMoveRingInner, kLastMoveRingOuter, 2 * kSlices);
-        OutlinedRing(kLastMoveRingInner, kLastMoveRingOuter,
-                     MarkOutline::For(board, ColorRefToQColor(colours[COLOR_MOVE_DOT])));
+        OutlinedRing(kLastMoveRingInner, kLastMoveRingOuter, MarkOutline::For(board, lit(colours[COLOR_MOVE_DOT])));
         glPopMatrix();
     }
     // The hint: the rim of the disc that would go there.
@@ -168,8 +170,7 @@ void CGLScene::DrawMarks(const ViewState& view) const
         MoveToSquare(view.hint);
         geometry.SetColor(COLOR_WHITE_DISKS);
         Ring(kHintRingInner, kDiscRadius, 2 * kSlices);
-        OutlinedRing(kHintRingInner, kDiscRadius,
-                     MarkOutline::For(board, ColorRefToQColor(colours[COLOR_WHITE_DISKS])));
+        OutlinedRing(kHintRingInner, kDiscRadius, MarkOutline::For(board, lit(colours[COLOR_WHITE_DISKS])));
         glPopMatrix();
     }
     glPopAttrib();

@@ -283,9 +283,10 @@ TEST_F(GdiMarksTest, OwnMarksAreOutlinedAtLeastThreeToOneAgainstTheBoard)
             table[COLOR_BOARD] = MakeColorRef(b.board.red(), b.board.green(), b.board.blue());
         wnd.SetColors(table);
         const QColor board = Colour(COLOR_BOARD);
-        auto isBoard = [&](const QColor& c) { return c == board; };
+
         auto check = [&](const char* mark, const QImage& on, const QImage& off, const char* square,
                          const QColor& fill) {
+            auto isBoard = [&](int x, int y) { return off.pixelColor(x, y) == board; };
             const OutlineReading r = ReadOutline(on, off, Square(Sq(square)), isBoard);
             EXPECT_GE(r.pairs, 8) << b.what << ", " << mark << ": no outline beside the board";
             EXPECT_GE(r.least, 3.0) << b.what << ", " << mark << ": " << Hex(r.weakest) << " on " << Hex(board);

@@ -34,14 +34,13 @@ struct OutlineReading {
     std::set<QRgb> seen; // the colours of the outline pixels found
 };
 
-// isBoard tells from a pixel of the frame without the mark whether it is bare board.
-template <typename IsBoard>
-OutlineReading ReadOutline(const QImage& on, const QImage& off, QRect area, IsBoard isBoard)
+// isBoard(x, y) tells whether the pixel there is bare board in the frame without the mark.
+template<typename IsBoard> OutlineReading ReadOutline(const QImage& on, const QImage& off, QRect area, IsBoard isBoard)
 {
     OutlineReading reading;
     area &= on.rect() & off.rect();
     auto unchangedBoard = [&](int x, int y) {
-        return area.contains(x, y) && on.pixel(x, y) == off.pixel(x, y) && isBoard(off.pixelColor(x, y));
+        return area.contains(x, y) && on.pixel(x, y) == off.pixel(x, y) && isBoard(x, y);
     };
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x) {
