@@ -4,13 +4,21 @@
 #include <iterator>
 #include <unordered_map>
 
+#include <QtGlobal>
+
 #include "res/Resource.h"
 
 namespace {
 
+// A text and, for the translator, the name of its id (QT_TRANSLATE_NOOP3 gives both).
+struct Source {
+    const char* text;
+    const char* disambiguation = nullptr;
+};
+
 struct Entry {
     unsigned id;
-    const char* text;
+    Source source;
 };
 
 // Texts exactly as the program shows them, odd spellings included.
@@ -106,6 +114,15 @@ constexpr Entry kEntries[] = {
     {IDS_PATH_HAS_CONTROL_CHARACTER, "the path holds a control character"},
     {IDS_UNKNOWN_PLAYER_KIND, "%s cannot play: the stored player kind %d is unknown. Choose a player in the "
                               "Settings."},
+
+    // What a screen reader hears of the board and of what happens on it.
+    {IDS_A11Y_BOARD, QT_TRANSLATE_NOOP3("StringTable", "Board", "IDS_A11Y_BOARD")},
+    {IDS_A11Y_SQUARE, QT_TRANSLATE_NOOP3("StringTable", "%s, %s", "IDS_A11Y_SQUARE")},
+    {IDS_A11Y_BLACK, QT_TRANSLATE_NOOP3("StringTable", "black", "IDS_A11Y_BLACK")},
+    {IDS_A11Y_WHITE, QT_TRANSLATE_NOOP3("StringTable", "white", "IDS_A11Y_WHITE")},
+    {IDS_A11Y_EMPTY, QT_TRANSLATE_NOOP3("StringTable", "empty", "IDS_A11Y_EMPTY")},
+    {IDS_A11Y_LEGAL_MOVE, QT_TRANSLATE_NOOP3("StringTable", "empty, legal move", "IDS_A11Y_LEGAL_MOVE")},
+    {IDS_A11Y_MOVE, QT_TRANSLATE_NOOP3("StringTable", "%s played %s, discs turned: %d", "IDS_A11Y_MOVE")},
 };
 
 constexpr bool IdsAreUnique()
@@ -124,7 +141,7 @@ const std::unordered_map<unsigned, const char*>& Table()
     static const std::unordered_map<unsigned, const char*> table = [] {
         std::unordered_map<unsigned, const char*> t;
         for (const Entry& e : kEntries)
-            t.emplace(e.id, e.text);
+            t.emplace(e.id, e.source.text);
         return t;
     }();
     return table;
