@@ -2,18 +2,11 @@
 
 #include <QWidget>
 
+#include "boardwnd/BoardAccessibleFactory.h"
 #include "boardwnd/BoardWnd.h"
 #include "boardwnd/SquareAccessible.h"
 #include "res/Resource.h"
 #include "res/StringTable.h"
-
-namespace {
-
-// A square's content as a reader hears it; a turning disc is named by the colour it turns to,
-// the one the game holds it for.
-enum Content : int { kEmpty, kBlack, kWhite, kLegalMove };
-
-} // namespace
 
 CBoardAccessible::CBoardAccessible(CBoardWnd* board) : QAccessibleWidget(board, QAccessible::Table)
 {
@@ -27,7 +20,7 @@ CBoardAccessible::~CBoardAccessible()
             QAccessible::deleteAccessibleInterface(id);
 }
 
-QAccessibleInterface* CBoardAccessible::Factory(const QString& key, QObject* object)
+QAccessibleInterface* CreateBoardAccessible(const QString& key, QObject* object)
 {
     if (key == QLatin1String("CBoardWnd"))
         if (auto* board = qobject_cast<CBoardWnd*>(object))
@@ -38,32 +31,6 @@ QAccessibleInterface* CBoardAccessible::Factory(const QString& key, QObject* obj
 CBoardWnd* CBoardAccessible::Board() const
 {
     return static_cast<CBoardWnd*>(widget());
-}
-
-int CBoardAccessible::Content(const CBoardWnd& board, CCoordinates square)
-{
-    switch (board.Board().GetCell(square)) {
-    case CELL_BLACK:
-    case CELL_WHITE_TURNING: return kBlack;
-    case CELL_WHITE:
-    case CELL_BLACK_TURNING: return kWhite;
-    case CELL_AVAILABLE: return board.ShowsMoves() ? kLegalMove : kEmpty;
-    default: return kEmpty;
-    }
-}
-
-QString CBoardAccessible::SquareName(const CBoardWnd& board, CCoordinates square)
-{
-    // The square's name is written as everywhere in the program, in every language.
-    const QString name = QString(QChar(square.Letter())) + QString::number(square.y);
-    unsigned content = IDS_A11Y_EMPTY;
-    switch (Content(board, square)) {
-    case kBlack: content = IDS_A11Y_BLACK; break;
-    case kWhite: content = IDS_A11Y_WHITE; break;
-    case kLegalMove: content = IDS_A11Y_LEGAL_MOVE; break;
-    default: break;
-    }
-    return FormatString(IDS_A11Y_SQUARE, name, LoadString(content));
 }
 
 void* CBoardAccessible::interface_cast(QAccessible::InterfaceType type)
@@ -80,7 +47,7 @@ QString CBoardAccessible::text(QAccessible::Text t) const
         return set.isEmpty() ? LoadString(IDS_A11Y_BOARD) : set;
     }
     if (t == QAccessible::Description)
-        return announcement;
+        return Board()->Announcement();
     return QAccessibleWidget::text(t);
 }
 
@@ -142,11 +109,11 @@ QString CBoardAccessible::rowDescription(int row) const
     return row >= 0 && row < 8 ? QString::number(row + 1) : QString();
 }
 
-void CBoardAccessible::SquaresChanged()
+void CBoardAccessible::modelChange(QAccessibleTableModelChangeEvent*)
 {
     const CBoardWnd& board = *Board();
     for (int i = 0; i < 64; ++i) {
-        const int now = Content(board, SquareAt(i));
+        const int now = CSquareAccessible::Content(board, SquareAt(i));
         if (now == told[i])
             continue;
         const bool first = told[i] == -1;
@@ -156,27 +123,5 @@ void CBoardAccessible::SquaresChanged()
             continue;
         QAccessibleEvent event(child(i), QAccessible::NameChanged);
         QAccessible::updateAccessibility(&event);
-    }
-}
-
-void CBoardAccessible::FocusMoved()
-{
-    if (!widget()->hasFocus())
-        return;
-    if (QAccessibleInterface* square = FocusedSquare()) {
-        QAccessibleEvent event(square, QAccessible::Focus);
-        QAccessible::updateAccessibility(&event);
-    }
-}
-
-void CBoardAccessible::Announce(const QString& text)
-{
-    announcement = text;
-    QAccessibleEvent event(this, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&event);
-    // A reader speaks the changes of the object it is on: the focused square.
-    if (QAccessibleInterface* square = focusChild()) {
-        QAccessibleEvent onSquare(square, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&onSquare);
     }
 }

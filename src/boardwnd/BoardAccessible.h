@@ -14,26 +14,14 @@ class CSquareAccessible;
 // What a screen reader sees of the board window, 2D and 3D alike: a table of 8 rows and 8
 // columns whose 64 cells are the squares, in reading order A1..H1, A2..H2, ...; the focused
 // cell is the view's keyboard square. Its description is the last thing that happened (a move,
-// a pass, the result), told to the focused object, where readers listen.
+// a pass, the result), which the board window tells on the focused object, where readers listen.
 class CBoardAccessible : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
     explicit CBoardAccessible(CBoardWnd* board);
     ~CBoardAccessible() override;
 
-    // For QAccessible::installFactory: this interface for a board window, nothing for the rest.
-    static QAccessibleInterface* Factory(const QString& key, QObject* object);
-
-    // A square's name as a reader hears it: "D3, black", "C4, empty, legal move".
-    static QString SquareName(const CBoardWnd& board, CCoordinates square);
     static int IndexOf(CCoordinates square) { return (square.y - 1) * 8 + (square.x - 1); }
     static CCoordinates SquareAt(int index) { return CCoordinates(index % 8 + 1, index / 8 + 1); }
-
-    // Tells the bridge of every square whose name changed since it was told last.
-    void SquaresChanged();
-    // Tells the bridge that the keyboard square moved (when the board has the focus).
-    void FocusMoved();
-    // Tells what happened: the board's description, changed on the focused object.
-    void Announce(const QString& text);
 
     CBoardWnd* Board() const;
 
@@ -67,14 +55,14 @@ public:
     bool selectColumn(int) override { return false; }
     bool unselectRow(int) override { return false; }
     bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+    // The board window's squares changed: tells the bridge of every square whose name
+    // changed since it was told last.
+    void modelChange(QAccessibleTableModelChangeEvent* event) override;
 
 private:
-    // What each square showed when the bridge was told last; -1 before it was told anything.
-    static int Content(const CBoardWnd& board, CCoordinates square);
     QAccessibleInterface* FocusedSquare() const;
 
     mutable std::array<QAccessible::Id, 64> cells{};
+    // What each square showed when the bridge was told last; -1 before it was told anything.
     std::array<int, 64> told;
-    QString announcement;
 };

@@ -8,7 +8,7 @@
 #include <QMouseEvent>
 #include <QThread>
 
-#include "boardwnd/BoardAccessible.h"
+#include "boardwnd/BoardAccessibleFactory.h"
 #include "platform/Profile.h"
 #include "platform/WaitCursor.h"
 #include "res/Resource.h"
@@ -29,7 +29,7 @@ CBoardWnd::CBoardWnd(QWidget* parent) : QWidget(parent)
 {
     // Screen readers see every board window as its 64 squares.
     static const bool factoryInstalled = [] {
-        QAccessible::installFactory(&CBoardAccessible::Factory);
+        QAccessible::installFactory(&CreateBoardAccessible);
         return true;
     }();
     (void)factoryInstalled;
@@ -246,26 +246,47 @@ QRect CBoardWnd::SquareRectOnWidget(CCoordinates square)
 
 void CBoardWnd::Announce(const QString& text)
 {
+    announcement = text;
     if (!QAccessible::isActive())
         return;
-    if (auto* iface = dynamic_cast<CBoardAccessible*>(QAccessible::queryAccessibleInterface(this)))
-        iface->Announce(text);
+    QAccessibleInterface* const iface = QAccessible::queryAccessibleInterface(this);
+    if (!iface)
+        return;
+    QAccessibleEvent onBoard(iface, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&onBoard);
+    // A reader speaks the changes of the object it is on: the focused square.
+    if (QAccessibleInterface* const square = iface->focusChild()) {
+        QAccessibleEvent onSquare(square, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&onSquare);
+    }
 }
 
 void CBoardWnd::KeyboardFocusMoved()
 {
-    if (!QAccessible::isActive())
+    if (!QAccessible::isActive() || !hasFocus())
         return;
-    if (auto* iface = dynamic_cast<CBoardAccessible*>(QAccessible::queryAccessibleInterface(this)))
-        iface->FocusMoved();
+    QAccessibleInterface* const iface = QAccessible::queryAccessibleInterface(this);
+    if (QAccessibleInterface* const square = iface ? iface->focusChild() : nullptr) {
+        QAccessibleEvent event(square, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void CBoardWnd::SquaresChanged()
 {
     if (!QAccessible::isActive())
         return;
-    if (auto* iface = dynamic_cast<CBoardAccessible*>(QAccessible::queryAccessibleInterface(this)))
-        iface->SquaresChanged();
+    // As an item view tells its table of changed data: the table finds the squares whose
+    // names changed and tells the bridge of those.
+    QAccessibleInterface* const iface = QAccessible::queryAccessibleInterface(this);
+    if (QAccessibleTableInterface* const table = iface ? iface->tableInterface() : nullptr) {
+        QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::DataChanged);
+        event.setFirstRow(0);
+        event.setLastRow(7);
+        event.setFirstColumn(0);
+        event.setLastColumn(7);
+        table->modelChange(&event);
+    }
 }
 
 bool CBoardWnd::event(QEvent* event)

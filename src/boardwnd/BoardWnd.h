@@ -90,6 +90,8 @@ public:
     virtual QRect SquareRectOnWidget(CCoordinates square);
     // Tells a screen reader what just happened (a pass, the result); a move tells itself.
     void Announce(const QString& text);
+    // What was told last (the board's description for a screen reader).
+    const QString& Announcement() const { return announcement; }
 
     // Marks the views draw over the board; the board's cells never hold them, so boards
     // travel on the wire and in the undo point as they are. The last move played (drawn
@@ -174,4 +176,5 @@ private:
     CCoordinates hintSquare;
     int typedColumn = 0;      // the column letter typed last, waiting for its digit
     CCoordinates typedSquare; // the square typed last
+    QString announcement;
 };

@@ -2,10 +2,37 @@
 
 #include <QWidget>
 
-#include "boardwnd/BoardAccessible.h"
 #include "boardwnd/BoardWnd.h"
+#include "res/Resource.h"
+#include "res/StringTable.h"
 
 CSquareAccessible::CSquareAccessible(CBoardWnd* board, CCoordinates square) : board(board), square(square) {}
+
+int CSquareAccessible::Content(const CBoardWnd& board, CCoordinates square)
+{
+    switch (board.Board().GetCell(square)) {
+    case CELL_BLACK:
+    case CELL_WHITE_TURNING: return kBlack;
+    case CELL_WHITE:
+    case CELL_BLACK_TURNING: return kWhite;
+    case CELL_AVAILABLE: return board.ShowsMoves() ? kLegalMove : kEmpty;
+    default: return kEmpty;
+    }
+}
+
+QString CSquareAccessible::Name(const CBoardWnd& board, CCoordinates square)
+{
+    // The square's name is written as everywhere in the program, in every language.
+    const QString name = QString(QChar(square.Letter())) + QString::number(square.y);
+    unsigned content = IDS_A11Y_EMPTY;
+    switch (Content(board, square)) {
+    case kBlack: content = IDS_A11Y_BLACK; break;
+    case kWhite: content = IDS_A11Y_WHITE; break;
+    case kLegalMove: content = IDS_A11Y_LEGAL_MOVE; break;
+    default: break;
+    }
+    return FormatString(IDS_A11Y_SQUARE, name, LoadString(content));
+}
 
 QWindow* CSquareAccessible::window() const
 {
@@ -23,7 +50,7 @@ QString CSquareAccessible::text(QAccessible::Text t) const
     if (!board)
         return {};
     if (t == QAccessible::Name)
-        return CBoardAccessible::SquareName(*board, square);
+        return Name(*board, square);
     // The focused square carries what happened last, which a reader speaks when it changes.
     if (t == QAccessible::Description && board->hasFocus() && board->KeyboardFocusSquare() == square)
         if (QAccessibleInterface* table = parent())

@@ -17,6 +17,13 @@ public:
 
     CCoordinates Square() const { return square; }
 
+    // A square's content as a reader hears it; a turning disc is named by the colour it turns
+    // to, the one the game holds it for.
+    enum EContent : int { kEmpty, kBlack, kWhite, kLegalMove };
+    static int Content(const CBoardWnd& board, CCoordinates square);
+    // A square's name as a reader hears it: "D3, black", "C4, empty, legal move".
+    static QString Name(const CBoardWnd& board, CCoordinates square);
+
     // QAccessibleInterface
     bool isValid() const override { return !board.isNull(); }
     QObject* object() const override { return nullptr; }
