@@ -390,6 +390,8 @@ void CGdiBoardWnd::MoveCursor(int dx, int dy)
     cursorShown = true;
     RedrawSquare(old);
     RedrawSquare(cursor);
+    if (!(old == cursor))
+        KeyboardFocusMoved();
 }
 
 void CGdiBoardWnd::HideCursor()
