@@ -511,12 +511,12 @@
         <source>Precision:</source>
         <comment>IDS_APPEARANCE_PRECISION</comment>
         <extracomment>How many steps a turning disc is drawn in.</extracomment>
-        <translation>Genauigkeit:</translation>
+        <translation>Präzision:</translation>
     </message>
     <message>
         <source>Speed:</source>
         <comment>IDS_APPEARANCE_SPEED</comment>
-        <translation>Geschwindigkeit:</translation>
+        <translation>Tempo:</translation>
     </message>
     <message>
         <source>max.</source>
@@ -620,7 +620,7 @@
     <message>
         <source>Don&apos;t Save</source>
         <comment>IDS_EXIT_LAYOUT_DONT_SAVE</comment>
-        <translation>Nicht speichern</translation>
+        <translation>Verwerfen</translation>
     </message>
     <message>
         <source>&amp;Play This</source>
