@@ -584,7 +584,7 @@
     <message>
         <source>&amp;Defaults</source>
         <comment>IDS_COLORS_DEFAULTS</comment>
-        <translation>Stan&amp;daardwaarden</translation>
+        <translation>Stan&amp;daard</translation>
     </message>
     <message>
         <source>Select graphic mode:</source>
