@@ -66,7 +66,7 @@
     <message>
         <source>You have no move available. You have to pass.</source>
         <comment>IDS_HUMAN_MUST_PASS</comment>
-        <translation>Sie haben keinen möglichen Zug. Sie müssen passen.</translation>
+        <translation>Sie können keinen Zug machen. Sie müssen passen.</translation>
     </message>
     <message>
         <source>%s is thinking...</source>

@@ -610,7 +610,7 @@
     <message>
         <source>Exit Layout Project</source>
         <comment>IDS_EXIT_LAYOUT_TITLE</comment>
-        <translation>Stelling bewerken beëindigen</translation>
+        <translation>Stellingbewerking beëindigen</translation>
     </message>
     <message>
         <source>Save...</source>
