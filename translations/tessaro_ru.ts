@@ -196,7 +196,7 @@
     <message>
         <source>&amp;Undo Move</source>
         <comment>IDS_MENU_UNDO_MOVE</comment>
-        <translation>Отменить &amp;ход</translation>
+        <translation>&amp;Ход назад</translation>
     </message>
     <message>
         <source>&amp;About...</source>
@@ -584,7 +584,7 @@
     <message>
         <source>&amp;Defaults</source>
         <comment>IDS_COLORS_DEFAULTS</comment>
-        <translation>По &amp;умолчанию</translation>
+        <translation>С&amp;бросить</translation>
     </message>
     <message>
         <source>Select graphic mode:</source>
