@@ -6,675 +6,675 @@
     <message>
         <source>&amp;About Tessaro...</source>
         <comment>IDS_ABOUTBOX</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;O programie Tessaro...</translation>
     </message>
     <message>
         <source>Windows sockets initialization failed.</source>
         <comment>IDS_SOCKETS_INIT_FAILED</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zainicjować gniazd Windows.</translation>
     </message>
     <message>
         <source>You cannot set two net players at the same time.</source>
         <comment>IDS_TWO_NET_PLAYERS</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nie można jednocześnie ustawić dwóch graczy sieciowych.</translation>
     </message>
     <message>
         <source>Exit program?</source>
         <comment>IDS_EXIT_PROGRAM</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zakończyć program?</translation>
     </message>
     <message>
         <source>The game has started.</source>
         <comment>IDS_GAME_STARTED</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gra się rozpoczęła.</translation>
     </message>
     <message>
         <source>%s has withdrawn the move.</source>
         <comment>IDS_MOVE_WITHDRAWN</comment>
-        <translation type="unfinished"></translation>
+        <translation>%s cofnęły ruch.</translation>
     </message>
     <message>
         <source>%d. %s at %c%d.</source>
         <comment>IDS_MOVE_LINE</comment>
-        <translation type="unfinished"></translation>
+        <translation>%d. %s – %c%d.</translation>
     </message>
     <message>
         <source>%s: no move available - pass.</source>
         <comment>IDS_PASS_LINE</comment>
-        <translation type="unfinished"></translation>
+        <translation>%s: brak możliwego ruchu – pas.</translation>
     </message>
     <message>
         <source>No one can move.</source>
         <comment>IDS_NO_ONE_CAN_MOVE</comment>
-        <translation type="unfinished"></translation>
+        <translation>Żadna ze stron nie może wykonać ruchu.</translation>
     </message>
     <message>
         <source>The end of the game. %s won ( Black: %d, White: %d).</source>
         <comment>IDS_RESULT</comment>
-        <translation type="unfinished"></translation>
+        <translation>Koniec gry. Wygrały %s (czarne: %d, białe: %d).</translation>
     </message>
     <message>
         <source>The game ended in a draw.</source>
         <comment>IDS_DRAW</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gra zakończyła się remisem.</translation>
     </message>
     <message>
         <source>The game has been interrupted.</source>
         <comment>IDS_INTERRUPTED</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gra została przerwana.</translation>
     </message>
     <message>
         <source>You have no move available. You have to pass.</source>
         <comment>IDS_HUMAN_MUST_PASS</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nie masz możliwego ruchu. Musisz spasować.</translation>
     </message>
     <message>
         <source>%s is thinking...</source>
         <comment>IDS_THINKING</comment>
-        <translation type="unfinished"></translation>
+        <translation>%s myślą...</translation>
     </message>
     <message>
         <source>Socket creation failed.</source>
         <comment>IDS_SOCKET_CREATION_FAILED</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się utworzyć gniazda.</translation>
     </message>
     <message>
         <source>Failed to connect to the server. Retry?</source>
         <comment>IDS_CONNECT_RETRY</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się połączyć z serwerem. Spróbować ponownie?</translation>
     </message>
     <message>
         <source>Waiting for the connection...</source>
         <comment>IDS_WAITING_FOR_CONNECTION</comment>
-        <translation type="unfinished"></translation>
+        <translation>Oczekiwanie na połączenie...</translation>
     </message>
     <message>
         <source>Connected.</source>
         <comment>IDS_CONNECTED</comment>
-        <translation type="unfinished"></translation>
+        <translation>Połączono.</translation>
     </message>
     <message>
         <source>Too many connections. Try to change the port number.</source>
         <comment>IDS_TOO_MANY_CONNECTIONS</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zbyt wiele połączeń. Spróbuj zmienić numer portu.</translation>
     </message>
     <message>
         <source>Transimission error encountered. Connection breaken.</source>
         <comment>IDS_TRANSMISSION_ERROR</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wystąpił błąd transmisji. Połączenie zostało zerwane.</translation>
     </message>
     <message>
         <source>Connection broken.</source>
         <comment>IDS_CONNECTION_BROKEN</comment>
-        <translation type="unfinished"></translation>
+        <translation>Połączenie zostało zerwane.</translation>
     </message>
     <message>
         <source>The players has been switched according to the order on the server.</source>
         <comment>IDS_PLAYERS_SWITCHED</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gracze zostali zamienieni zgodnie z kolejnością na serwerze.</translation>
     </message>
     <message>
         <source>Connection creation or synchronization failed.</source>
         <comment>IDS_CONNECTION_FAILED</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się nawiązać lub zsynchronizować połączenia.</translation>
     </message>
     <message>
         <source>Tessaro</source>
         <comment>IDS_APP_NAME</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tessaro</translation>
     </message>
     <message>
         <source>To change the mode, the program must be restarted. Continue?</source>
         <comment>IDS_RESTART_FOR_MODE</comment>
-        <translation type="unfinished"></translation>
+        <translation>Aby zmienić tryb, trzeba ponownie uruchomić program. Kontynuować?</translation>
     </message>
     <message>
         <source>New Game</source>
         <comment>IDS_NEW_GAME</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nowa gra</translation>
     </message>
     <message>
         <source>Stop Playing</source>
         <comment>IDS_STOP_PLAYING</comment>
-        <translation type="unfinished"></translation>
+        <translation>Przerwij grę</translation>
     </message>
     <message>
         <source>Black</source>
         <comment>IDS_BLACK</comment>
-        <translation type="unfinished"></translation>
+        <translation>Czarne</translation>
     </message>
     <message>
         <source>White</source>
         <comment>IDS_WHITE</comment>
-        <translation type="unfinished"></translation>
+        <translation>Białe</translation>
     </message>
     <message>
         <source>Colors</source>
         <comment>IDS_PAGE_COLORS</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kolory</translation>
     </message>
     <message>
         <source>Appearance</source>
         <comment>IDS_PAGE_APPEARANCE</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wygląd</translation>
     </message>
     <message>
         <source>Network</source>
         <comment>IDS_PAGE_NETWORK</comment>
-        <translation type="unfinished"></translation>
+        <translation>Sieć</translation>
     </message>
     <message>
         <source>Players</source>
         <comment>IDS_PAGE_PLAYERS</comment>
-        <translation type="unfinished"></translation>
+        <translation>Gracze</translation>
     </message>
     <message>
         <source>Failed to save the layout.</source>
         <comment>IDS_SAVE_LAYOUT_FAILED</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać pozycji.</translation>
     </message>
     <message>
         <source>&amp;Project</source>
         <comment>IDS_MENU_PROJECT</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Projekt</translation>
     </message>
     <message>
         <source>&amp;Game</source>
         <comment>IDS_MENU_GAME</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gra</translation>
     </message>
     <message>
         <source>Untitled</source>
         <comment>IDS_LAYOUT_UNTITLED</comment>
-        <translation type="unfinished"></translation>
+        <translation>Bez nazwy</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
         <comment>IDS_MENU_SETTINGS</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ustawienia</translation>
     </message>
     <message>
         <source>&amp;Undo Move</source>
         <comment>IDS_MENU_UNDO_MOVE</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cofnij ruch</translation>
     </message>
     <message>
         <source>&amp;About...</source>
         <comment>IDS_MENU_ABOUT</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;O programie...</translation>
     </message>
     <message>
         <source>&amp;New Game</source>
         <comment>IDS_MENU_NEW_GAME</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nowa gra</translation>
     </message>
     <message>
         <source>Play &amp;Layout...</source>
         <comment>IDS_MENU_PLAY_LAYOUT</comment>
-        <translation type="unfinished"></translation>
+        <translation>Za&amp;graj z pozycji...</translation>
     </message>
     <message>
         <source>&amp;Edit Layout</source>
         <comment>IDS_MENU_EDIT_LAYOUT</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edytuj pozycję</translation>
     </message>
     <message>
         <source>&amp;New</source>
         <comment>IDS_MENU_EDIT_LAYOUT_NEW</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nowa</translation>
     </message>
     <message>
         <source>&amp;Current</source>
         <comment>IDS_MENU_EDIT_LAYOUT_CURRENT</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bieżąca</translation>
     </message>
     <message>
         <source>&amp;Saved...</source>
         <comment>IDS_MENU_EDIT_LAYOUT_SAVED</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zapisana...</translation>
     </message>
     <message>
         <source>&amp;Save Layout...</source>
         <comment>IDS_MENU_SAVE_LAYOUT</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zapisz pozycję...</translation>
     </message>
     <message>
         <source>Who Begins</source>
         <comment>IDS_MENU_WHO_BEGINS</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kto zaczyna</translation>
     </message>
     <message>
         <source>Black</source>
         <comment>IDS_MENU_WHO_BLACK</comment>
-        <translation type="unfinished"></translation>
+        <translation>Czarne</translation>
     </message>
     <message>
         <source>White</source>
         <comment>IDS_MENU_WHO_WHITE</comment>
-        <translation type="unfinished"></translation>
+        <translation>Białe</translation>
     </message>
     <message>
         <source>Layout</source>
         <comment>IDS_MENU_LAYOUT</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja</translation>
     </message>
     <message>
         <source>&amp;Erase All</source>
         <comment>IDS_MENU_ERASE_ALL</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wyczyść wszystko</translation>
     </message>
     <message>
         <source>&amp;Initial Position</source>
         <comment>IDS_MENU_INITIAL_POSITION</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pozycja początkowa</translation>
     </message>
     <message>
         <source>&amp;Save...</source>
         <comment>IDS_MENU_LAYOUT_SAVE</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zapisz...</translation>
     </message>
     <message>
         <source>E&amp;xit Editing...</source>
         <comment>IDS_MENU_EXIT_EDITING</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zakończ edycję...</translation>
     </message>
     <message>
         <source>Please enter an integer.</source>
         <comment>IDS_PARSE_INT</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź liczbę całkowitą.</translation>
     </message>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
         <comment>IDS_PARSE_INT_RANGE</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wprowadź liczbę całkowitą od %1 do %2.</translation>
     </message>
     <message>
         <source>&amp;Copy Game</source>
         <comment>IDS_MENU_COPY_GAME</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiuj partię</translation>
     </message>
     <message>
         <source>&amp;Paste Game</source>
         <comment>IDS_MENU_PASTE_GAME</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wklej partię</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
         <comment>IDS_MENU_HINT</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Podpowiedź</translation>
     </message>
     <message>
         <source>&amp;Mark Last Move</source>
         <comment>IDS_MENU_MARK_LAST_MOVE</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oznaczaj ostatni ruch</translation>
     </message>
     <message>
         <source>%s (%s)</source>
         <comment>IDS_TOOLTIP_SHORTCUT</comment>
-        <translation type="unfinished"></translation>
+        <translation>%s (%s)</translation>
     </message>
     <message>
         <source>%s %d · %s %d</source>
         <comment>IDS_STRIP_DISCS</comment>
-        <translation type="unfinished"></translation>
+        <translation>%s %d · %s %d</translation>
     </message>
     <message>
         <source>%s to move</source>
         <comment>IDS_STRIP_TO_MOVE</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ruch: %s</translation>
     </message>
     <message>
         <source>%s won</source>
         <comment>IDS_STRIP_WON</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wygrały %s</translation>
     </message>
     <message>
         <source>Draw</source>
         <comment>IDS_STRIP_DRAW</comment>
-        <translation type="unfinished"></translation>
+        <translation>Remis</translation>
     </message>
     <message>
         <source>%s   %s</source>
         <comment>IDS_STRIP_LINE</comment>
-        <translation type="unfinished"></translation>
+        <translation>%s   %s</translation>
     </message>
     <message>
         <source>The clipboard holds no game to paste.</source>
         <comment>IDS_PASTE_EMPTY</comment>
-        <translation type="unfinished"></translation>
+        <translation>Schowek nie zawiera partii do wklejenia.</translation>
     </message>
     <message>
         <source>The clipboard holds neither a game (the moves from the start, such as f5d6c3) nor a position (64 squares of -, X and O, row 1 first, then X or O for the side to move).</source>
         <comment>IDS_PASTE_UNRECOGNISED</comment>
-        <translation type="unfinished"></translation>
+        <translation>Schowek nie zawiera ani partii (ruchy od początku gry, np. f5d6c3), ani pozycji (64 pola ze znaków -, X i O, od rzędu 1, a po nich X lub O – strona, która ma ruch).</translation>
     </message>
     <message>
         <source>Move %d, %c%d, is not a legal move there.</source>
         <comment>IDS_PASTE_ILLEGAL_MOVE</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ruch %d, %c%d, jest w tej pozycji niedozwolony.</translation>
     </message>
     <message>
         <source>A position to play needs at least four discs.</source>
         <comment>IDS_PASTE_TOO_FEW_DISCS</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pozycja do gry musi zawierać co najmniej cztery pionki.</translation>
     </message>
     <message>
         <source>The layout file %s was not opened: %s.</source>
         <comment>IDS_LAYOUT_REFUSED</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nie otwarto pliku pozycji %s: %s.</translation>
     </message>
     <message>
         <source>The file %s is not a layout file and was not played.</source>
         <comment>IDS_STARTUP_FILE_NOT_LAYOUT</comment>
-        <translation type="unfinished"></translation>
+        <translation>Plik %s nie jest plikiem pozycji, więc nie rozpoczęto z niego gry.</translation>
     </message>
     <message>
         <source>The settings could not be saved in %s: %s. The next start uses the settings that were there before.</source>
         <comment>IDS_SETTINGS_NOT_STORED</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać ustawień w %s: %s. Przy następnym uruchomieniu zostaną użyte poprzednie ustawienia.</translation>
     </message>
     <message>
         <source>The settings in %s could not be read (%s). The program starts with its defaults and leaves that file as it is.</source>
         <comment>IDS_SETTINGS_NOT_READ</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się odczytać ustawień z %s (%s). Program uruchamia się z ustawieniami domyślnymi i pozostawia ten plik bez zmian.</translation>
     </message>
     <message>
         <source>The layout file type was not registered: %s: %s.</source>
         <comment>IDS_FILE_TYPE_NOT_REGISTERED</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nie zarejestrowano typu plików pozycji: %s: %s.</translation>
     </message>
     <message>
         <source>The layout file type was not removed: %s: %s.</source>
         <comment>IDS_FILE_TYPE_NOT_REMOVED</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nie wyrejestrowano typu plików pozycji: %s: %s.</translation>
     </message>
     <message>
         <source>the path holds a control character</source>
         <comment>IDS_PATH_HAS_CONTROL_CHARACTER</comment>
-        <translation type="unfinished"></translation>
+        <translation>ścieżka zawiera znak sterujący</translation>
     </message>
     <message>
         <source>%s cannot play: the stored player kind %d is unknown. Choose a player in the Settings.</source>
         <comment>IDS_UNKNOWN_PLAYER_KIND</comment>
-        <translation type="unfinished"></translation>
+        <translation>%s nie mogą grać: zapisany rodzaj gracza %d jest nieznany. Wybierz gracza w ustawieniach.</translation>
     </message>
     <message>
         <source>Tessaro Layout Files(*.lts)</source>
         <comment>IDS_LAYOUT_FILTER_TEXT</comment>
         <extracomment>The layout files&apos; line in a file dialog&apos;s type list; keep (*.lts).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pliki pozycji Tessaro (*.lts)</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
         <comment>IDS_ALL_FILES_FILTER_TEXT</comment>
         <extracomment>The every-file line in a file dialog&apos;s type list; keep (*.*).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wszystkie pliki (*.*)</translation>
     </message>
     <message>
         <source>Settings</source>
         <comment>IDS_SETTINGS_TITLE</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ustawienia</translation>
     </message>
     <message>
         <source>OK</source>
         <comment>IDS_BUTTON_OK</comment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
         <comment>IDS_BUTTON_CANCEL</comment>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Black:</source>
         <comment>IDS_PLAYERS_BLACK_LABEL</comment>
-        <translation type="unfinished"></translation>
+        <translation>Czarne:</translation>
     </message>
     <message>
         <source>White:</source>
         <comment>IDS_PLAYERS_WHITE_LABEL</comment>
-        <translation type="unfinished"></translation>
+        <translation>Białe:</translation>
     </message>
     <message>
         <source>Human</source>
         <comment>IDS_PLAYER_KIND_HUMAN</comment>
         <extracomment>A kind of player.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Człowiek</translation>
     </message>
     <message>
         <source>Computer</source>
         <comment>IDS_PLAYER_KIND_COMPUTER</comment>
         <extracomment>A kind of player.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Komputer</translation>
     </message>
     <message>
         <source>Network</source>
         <comment>IDS_PLAYER_KIND_NETWORK</comment>
         <extracomment>A kind of player: the opponent plays on another computer.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sieć</translation>
     </message>
     <message>
         <source>Level:</source>
         <comment>IDS_PLAYERS_LEVEL_LABEL</comment>
         <extracomment>The computer player&apos;s strength, 0 to 9.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Poziom:</translation>
     </message>
     <message>
         <source>Inverse initial position</source>
         <comment>IDS_PLAYERS_INVERSE</comment>
         <extracomment>Swaps the colours of the four starting discs.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Odwrócona pozycja początkowa</translation>
     </message>
     <message>
         <source>Server</source>
         <comment>IDS_NETWORK_SERVER_GROUP</comment>
-        <translation type="unfinished"></translation>
+        <translation>Serwer</translation>
     </message>
     <message>
         <source>Socket</source>
         <comment>IDS_NETWORK_SOCKET_GROUP</comment>
         <extracomment>The group that chooses the role: server or client.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rola</translation>
     </message>
     <message>
         <source>Port:</source>
         <comment>IDS_NETWORK_PORT_LABEL</comment>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <source>Name:</source>
         <comment>IDS_NETWORK_NAME_LABEL</comment>
         <extracomment>The server&apos;s host name or address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa:</translation>
     </message>
     <message>
         <source>&amp;Server</source>
         <comment>IDS_NETWORK_SERVER</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Serwer</translation>
     </message>
     <message>
         <source>&amp;Client</source>
         <comment>IDS_NETWORK_CLIENT</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klient</translation>
     </message>
     <message>
         <source>Show available moves</source>
         <comment>IDS_APPEARANCE_SHOW_MOVES</comment>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj możliwe ruchy</translation>
     </message>
     <message>
         <source>Animation</source>
         <comment>IDS_APPEARANCE_ANIMATION</comment>
-        <translation type="unfinished"></translation>
+        <translation>Animacja</translation>
     </message>
     <message>
         <source>Precision:</source>
         <comment>IDS_APPEARANCE_PRECISION</comment>
         <extracomment>How many steps a turning disc is drawn in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Płynność:</translation>
     </message>
     <message>
         <source>Speed:</source>
         <comment>IDS_APPEARANCE_SPEED</comment>
-        <translation type="unfinished"></translation>
+        <translation>Szybkość:</translation>
     </message>
     <message>
         <source>max.</source>
         <comment>IDS_APPEARANCE_MAX</comment>
         <extracomment>Beside the slider&apos;s end: the highest setting.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>maks.</translation>
     </message>
     <message>
         <source>OpenGL Mode</source>
         <comment>IDS_APPEARANCE_OPENGL</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tryb OpenGL</translation>
     </message>
     <message>
         <source>Shadow (3D - GDI)</source>
         <comment>IDS_COLOR_SHADOW</comment>
-        <translation type="unfinished"></translation>
+        <translation>Cień (3D - GDI)</translation>
     </message>
     <message>
         <source>Illumination (3D - GDI)</source>
         <comment>IDS_COLOR_ILLUMINATION</comment>
-        <translation type="unfinished"></translation>
+        <translation>Oświetlenie (3D - GDI)</translation>
     </message>
     <message>
         <source>Lines</source>
         <comment>IDS_COLOR_LINES</comment>
-        <translation type="unfinished"></translation>
+        <translation>Linie</translation>
     </message>
     <message>
         <source>Board background</source>
         <comment>IDS_COLOR_BOARD</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tło planszy</translation>
     </message>
     <message>
         <source>Frame</source>
         <comment>IDS_COLOR_FRAME</comment>
-        <translation type="unfinished"></translation>
+        <translation>Ramka</translation>
     </message>
     <message>
         <source>Description</source>
         <comment>IDS_COLOR_DESCRIPTION</comment>
         <extracomment>The letters and digits around the board.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Współrzędne</translation>
     </message>
     <message>
         <source>Black disks</source>
         <comment>IDS_COLOR_BLACK_DISKS</comment>
-        <translation type="unfinished"></translation>
+        <translation>Czarne pionki</translation>
     </message>
     <message>
         <source>White disks</source>
         <comment>IDS_COLOR_WHITE_DISKS</comment>
-        <translation type="unfinished"></translation>
+        <translation>Białe pionki</translation>
     </message>
     <message>
         <source>Move dot</source>
         <comment>IDS_COLOR_MOVE_DOT</comment>
         <extracomment>The dot that marks an available move.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kropka ruchu</translation>
     </message>
     <message>
         <source>Window background (Open GL)</source>
         <comment>IDS_COLOR_WINDOW_GL</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tło okna (Open GL)</translation>
     </message>
     <message>
         <source>&amp;Defaults</source>
         <comment>IDS_COLORS_DEFAULTS</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Domyślne</translation>
     </message>
     <message>
         <source>Select graphic mode:</source>
         <comment>IDS_GRAPHIC_MODE_PROMPT</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wybierz tryb graficzny:</translation>
     </message>
     <message>
         <source>OpenGL</source>
         <comment>IDS_GRAPHIC_MODE_OPENGL</comment>
-        <translation type="unfinished"></translation>
+        <translation>OpenGL</translation>
     </message>
     <message>
         <source>GDI</source>
         <comment>IDS_GRAPHIC_MODE_GDI</comment>
         <extracomment>The flat drawing mode (not OpenGL).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>GDI</translation>
     </message>
     <message>
         <source>OpenGL initializing, please wait...</source>
         <comment>IDS_GL_WAIT</comment>
-        <translation type="unfinished"></translation>
+        <translation>Inicjowanie OpenGL, proszę czekać...</translation>
     </message>
     <message>
         <source>Exit Layout Project</source>
         <comment>IDS_EXIT_LAYOUT_TITLE</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zakończenie edycji pozycji</translation>
     </message>
     <message>
         <source>Save...</source>
         <comment>IDS_EXIT_LAYOUT_SAVE</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz...</translation>
     </message>
     <message>
         <source>Don&apos;t Save</source>
         <comment>IDS_EXIT_LAYOUT_DONT_SAVE</comment>
-        <translation type="unfinished"></translation>
+        <translation>Nie zapisuj</translation>
     </message>
     <message>
         <source>&amp;Play This</source>
         <comment>IDS_EXIT_LAYOUT_PLAY_THIS</comment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zagraj</translation>
     </message>
     <message>
         <source>About Tessaro</source>
         <comment>IDS_ABOUT_TITLE</comment>
-        <translation type="unfinished"></translation>
+        <translation>O programie Tessaro</translation>
     </message>
     <message>
         <source>Tessaro Version 1.1</source>
         <comment>IDS_ABOUT_VERSION</comment>
-        <translation type="unfinished"></translation>
+        <translation>Tessaro, wersja 1.1</translation>
     </message>
     <message>
         <source>Copyright (C) Kestrin Software</source>
         <comment>IDS_ABOUT_COPYRIGHT</comment>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) Kestrin Software</translation>
     </message>
     <message>
         <source>Visit Web Page</source>
         <comment>IDS_ABOUT_WEB</comment>
-        <translation type="unfinished"></translation>
+        <translation>Odwiedź stronę WWW</translation>
     </message>
     <message>
         <source>Send E-Mail</source>
         <comment>IDS_ABOUT_MAIL</comment>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij e-mail</translation>
     </message>
     <message>
         <source>not a regular file</source>
         <comment>IDS_FILE_NOT_REGULAR</comment>
         <extracomment>A reason after a file name and a colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>to nie jest zwykły plik</translation>
     </message>
     <message>
         <source>larger than %1 bytes</source>
         <comment>IDS_FILE_TOO_LARGE</comment>
         <extracomment>A reason after a file name and a colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ma więcej niż %1 bajtów</translation>
     </message>
     <message>
         <source>the file cannot be written</source>
         <comment>IDS_FILE_CANNOT_BE_WRITTEN</comment>
         <extracomment>A reason after a file name and a colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać pliku</translation>
     </message>
     <message>
         <source>the registry key cannot be written</source>
         <comment>IDS_REGISTRY_CANNOT_BE_WRITTEN</comment>
         <extracomment>A reason after a name and a colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nie można zapisać klucza rejestru</translation>
     </message>
 </context>
 </TS>
