@@ -27,7 +27,7 @@ public:
     void reject() override;
 
 private:
-    QPushButton* AddButton(const QString& text, int result, int x);
+    QPushButton* AddButton(const QString& text, int result);
 
     QPushButton* m_pSave = nullptr;
     QPushButton* m_pDontSave = nullptr;

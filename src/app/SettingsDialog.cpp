@@ -1,5 +1,7 @@
 #include "app/SettingsDialog.h"
 
+#include <algorithm>
+
 #include <QKeySequence>
 #include <QPushButton>
 #include <QShortcut>
@@ -11,25 +13,26 @@
 #include "boardwnd/BoardWnd.h"
 #include "platform/DialogUnits.h"
 #include "platform/DialogResult.h"
+#include "platform/TextFit.h"
 #include "res/Resource.h"
 #include "res/StringTable.h"
 #include "settings/NetworkSettings.h"
 #include "settings/PlayersSettings.h"
+
+namespace {
+constexpr int kButtonWidth = 50;
+constexpr int kTabWidth = 203;
+} // namespace
 
 CSettingsDialog::CSettingsDialog(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(LoadString(IDS_SETTINGS_TITLE));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
-    // The template: 278 x 138 dialog units, OK and Cancel on the right, the tabs on the left.
-    const CDialogUnits du(font());
-    setFixedSize(du.X(278), du.Y(138));
     m_pOk = new QPushButton(LoadString(IDS_BUTTON_OK), this);
-    m_pOk->setGeometry(du.Rect(221, 7, 50, 14));
     m_pOk->setDefault(true);
     m_pCancel = new QPushButton(LoadString(IDS_BUTTON_CANCEL), this);
-    m_pCancel->setGeometry(du.Rect(221, 24, 50, 14));
-    m_tab.Attach(this, du.Rect(7, 7, 203, 124));
+    Place(CDialogUnits(font()));
     connect(m_pOk, &QPushButton::clicked, this, &CSettingsDialog::OnOK);
     connect(m_pCancel, &QPushButton::clicked, this, &CSettingsDialog::OnCancel);
 
@@ -46,6 +49,36 @@ CSettingsDialog::~CSettingsDialog()
     m_pPlayersPage.reset();
     m_pNetworkPage.reset();
     m_pColorsPage.reset();
+}
+
+void CSettingsDialog::Place(const CDialogUnits& du)
+{
+    // The template: 278 x 138 dialog units, OK and Cancel on the right, the tabs on the left.
+    setFixedSize(du.X(278), du.Y(138));
+    m_pOk->setGeometry(du.Rect(221, 7, kButtonWidth, 14));
+    m_pCancel->setGeometry(du.Rect(221, 24, kButtonWidth, 14));
+    m_tab.Attach(this, du.Rect(7, 7, kTabWidth, 124));
+}
+
+void CSettingsDialog::FitTexts()
+{
+    // One horizontal unit for the dialog and all its pages: the widest that any of them needs,
+    // and the tab strip without scroll arrows.
+    const CDialogUnits du(font());
+    const CTextFit::Item items[] = {{m_pOk, kButtonWidth}, {m_pCancel, kButtonWidth}, {&m_tab, kTabWidth}};
+    int base = CTextFit::FittingBaseX(du, items);
+    for (const CChildDialog* page : Pages())
+        base = std::max(base, page->BaseX());
+    if (base == du.BaseX())
+        return;
+    for (CChildDialog* page : Pages())
+        page->SetBaseX(base);
+    Place(du.WithBaseX(base));
+}
+
+std::array<CChildDialog*, 4> CSettingsDialog::Pages() const
+{
+    return {m_pPlayersPage.get(), m_pNetworkPage.get(), m_pAppearancePage.get(), m_pColorsPage.get()};
 }
 
 int CSettingsDialog::DoModal()
@@ -93,6 +126,7 @@ bool CSettingsDialog::OnInitDialog()
     m_pColorsPage->Create(this);
     m_tab.AddPage(m_pColorsPage.get(), LoadString(IDS_PAGE_COLORS));
 
+    FitTexts();
     m_tab.SetHotColor(MakeColorRef(0, 0, 255));
     if (m_bGameRunning) {
         m_tab.EnableTab(TAB_PLAYERS, false);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include <QDialog>
@@ -10,6 +11,7 @@ class CAppearancePage;
 class CBoardWnd;
 class CChildDialog;
 class CColorsPage;
+class CDialogUnits;
 class CNetworkPage;
 class CNetworkSettings;
 class CPlayersPage;
@@ -60,6 +62,11 @@ private:
     // Takes a page's values from its controls; false (the page's tab selected, the focus on
     // the bad value) when one is bad. taken tells whether the values can be written back.
     bool TakePage(CChildDialog& page, int tab, bool& taken);
+    // Places the buttons and the tab control, and sizes the dialog, in these units.
+    void Place(const CDialogUnits& du);
+    // Widens the dialog and its pages together where a text would not show whole.
+    void FitTexts();
+    std::array<CChildDialog*, 4> Pages() const;
 
     QPushButton* m_pOk = nullptr;
     QPushButton* m_pCancel = nullptr;

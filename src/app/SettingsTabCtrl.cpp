@@ -8,6 +8,8 @@
 namespace {
 // A caption is drawn up to this many characters.
 constexpr int kMaxCaption = 63;
+// The pages lie this far inside the display area's frame.
+constexpr int kPageInset = 4;
 } // namespace
 
 CSettingsTabCtrl::CSettingsTabCtrl(QWidget* parent) : QTabBar(parent)
@@ -27,9 +29,12 @@ void CSettingsTabCtrl::Attach(QWidget* dialog, const QRect& rect)
     setParent(dialog);
     setGeometry(rect);
     // The display area begins below the tab strip, whose height follows the style and the font.
-    m_nPageTop = StripHeight() + m_nPageLeft;
-    m_nPageLeft += rect.x();
-    m_nPageTop += rect.y();
+    m_nPageLeft = rect.x() + kPageInset;
+    m_nPageTop = rect.y() + StripHeight() + kPageInset;
+    // Placed again (in a wider dialog): the pages go along.
+    for (int i = 0; i < count(); ++i)
+        if (QWidget* page = Page(i))
+            page->move(m_nPageLeft, m_nPageTop);
 }
 
 int CSettingsTabCtrl::StripHeight() const

@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <vector>
+
 #include "platform/DialogUnits.h"
 
 class CDataExchange;
@@ -34,6 +36,13 @@ public:
 
     QWidget* GetDlgItem(unsigned id) const { return m_items.value(id); }
 
+    // The horizontal base of the page's dialog units: its font's, or wider where a text
+    // needs it (see CTextFit).
+    int BaseX() const { return Units().BaseX(); }
+    // Lays the page out again with a wider base (the widest that a set of pages needs); a
+    // base narrower than the page's texts need is not taken.
+    void SetBaseX(int baseX);
+
     // The item id of controls that need none.
     static constexpr unsigned IDC_STATIC = 0xFFFF;
 
@@ -53,13 +62,26 @@ protected:
         return control;
     }
     void PlaceItem(unsigned id, QWidget* control, int x, int y, int cx, int cy);
-    CDialogUnits Units() const { return CDialogUnits(font()); }
+    CDialogUnits Units() const
+    {
+        const CDialogUnits own(font());
+        return m_nBaseX > 0 ? own.WithBaseX(m_nBaseX) : own;
+    }
 
 private:
     bool Save(bool quiet);
+    // Places the page and its controls from the template in the current units.
+    void PlaceAll();
+
+    struct Placed {
+        QPointer<QWidget> control;
+        QRect units;
+    };
 
     const int m_templateWidth;
     const int m_templateHeight;
     QHash<unsigned, QWidget*> m_items;
+    std::vector<Placed> m_placed;
+    int m_nBaseX = 0;
     QPointer<QWidget> m_pFailed;
 };

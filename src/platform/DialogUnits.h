@@ -26,6 +26,13 @@ public:
     QRect Rect(int x, int y, int cx, int cy) const { return QRect(X(x), Y(y), X(cx), Y(cy)); }
 
     int BaseX() const { return baseX; }
+    // The same units, wider across: one horizontal unit a quarter of x pixels.
+    CDialogUnits WithBaseX(int x) const
+    {
+        CDialogUnits wide = *this;
+        wide.baseX = x;
+        return wide;
+    }
     int BaseY() const { return baseY; }
 
 private:

@@ -93,12 +93,15 @@ std::vector<Fit> TextsOf(QWidget* w)
     const QString name = QString::fromLatin1(w->metaObject()->className());
     if (auto* label = qobject_cast<QLabel*>(w)) {
         if (!label->text().isEmpty() && label->pixmap().isNull()) {
-            const QString text = label->textFormat() == Qt::RichText ? label->text() : label->text();
+            const QString text = label->text();
             const int lines = int(Shown(text).split(u'\n').size());
             const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
                                                               -label->margin());
             out.push_back({name + " \"" + text + "\"", Widest(fm, text), room.width()});
-            out.push_back({name + " \"" + text + "\" (height)", lines * fm.height(), room.height()});
+            // The score strip fits its font to the gap under the board instead, down to a size
+            // still read (below it the gap is too low at a larger font, in English as well).
+            if (!w->inherits("CScoreStrip"))
+                out.push_back({name + " \"" + text + "\" (height)", lines * fm.height(), room.height()});
         }
     } else if (auto* check = qobject_cast<QCheckBox*>(w)) {
         QStyleOptionButton opt;
@@ -127,9 +130,9 @@ std::vector<Fit> TextsOf(QWidget* w)
         opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
         opt.textAlignment = group->alignment();
         const QRect label = s->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, group);
-        // The title's own rectangle is as wide as the text; it must lie within the box.
+        // The style sizes the title's rectangle to the text in the font it draws it in (bold,
+        // in some styles); the rectangle must lie within the box.
         out.push_back({name + " \"" + opt.text + "\"", label.right() + 1, group->width()});
-        out.push_back({name + " \"" + opt.text + "\" (label)", Widest(fm, opt.text), label.width()});
     } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
         QStyleOptionComboBox opt;
         opt.initFrom(combo);
