@@ -49,8 +49,11 @@ CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent)
 
     // The template, in dialog units: 235 x 72, the icon at (11, 17), four centred lines 142
     // wide at x = 40, OK at the lower right; wider as a whole where a text needs it.
-    const CTextFit::Item items[] = {{version, kLineWidth},    {copyright, kLineWidth}, {&m_webLink, kLineWidth},
-                                    {&m_mailLink, kLineWidth}, {m_pOk, kButtonWidth}};
+    const CTextFit::Item items[] = {{version, kLineWidth},
+                                    {copyright, kLineWidth},
+                                    {&m_webLink, kLineWidth},
+                                    {&m_mailLink, kLineWidth},
+                                    {m_pOk, kButtonWidth}};
     const CDialogUnits own(font());
     const CDialogUnits du = own.WithBaseX(CTextFit::FittingBaseX(own, items));
     setFixedSize(du.X(235), du.Y(72));

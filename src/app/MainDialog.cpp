@@ -112,6 +112,7 @@ void CMainDialog::OnInitDialog()
 {
     AddAboutToSystemMenu();
     m_menu.InstallGameMenu();
+    WidenForMenuBar();
     setWindowIcon(m_hIcon);
     PlaceBoardWnd();
     LoadSettings();
@@ -125,6 +126,19 @@ void CMainDialog::OnInitDialog()
     KeepKeysOnBoard();
     m_sizer.RestoreSize(m_windowSettings);
     m_aids.Refresh();
+}
+
+void CMainDialog::WidenForMenuBar()
+{
+    // The bar does not wrap: where its items are wider than the template (a long translation,
+    // a large font), the window grows by whole steps, the board's slot and the log with it, so
+    // that every item shows, the Game drop-down in front or the Project one.
+    const int grow = CWindowSizer::WholeSteps(m_menu.NeededBarWidth(ProjectMenu()->title()) - width());
+    if (grow == 0)
+        return;
+    resize(width() + grow, height() + grow);
+    m_rcBoardSlot.adjust(0, 0, grow, grow);
+    m_pLog->setGeometry(m_pLog->geometry().adjusted(0, grow, grow, grow));
 }
 
 void CMainDialog::AddAboutToSystemMenu()

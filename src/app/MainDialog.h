@@ -133,6 +133,7 @@ private:
 
     // Initialisation, in this order.
     void AddAboutToSystemMenu();
+    void WidenForMenuBar();
     void PlaceBoardWnd();
     void LoadSettings();
     void KeepKeysOnBoard();

@@ -1,8 +1,12 @@
 #include "app/MainMenu.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QKeySequence>
+#include <QFontMetrics>
 #include <QMenu>
+#include <QStyle>
 
 #include "app/MenuBar.h"
 #include "app/ResizableDialog.h"
@@ -150,6 +154,27 @@ void CMainMenu::Draw()
 {
     if (QMenuBar* const bar = m_window.MenuBar())
         bar->update();
+}
+
+int CMainMenu::NeededBarWidth(const QString& otherFront) const
+{
+    const QMenuBar* const bar = m_window.MenuBar();
+    if (!bar)
+        return 0;
+    // The bar places its items side by side whatever its width; those past its end it hides.
+    int right = 0;
+    for (QAction* const item : bar->actions())
+        if (item->isVisible())
+            right = std::max(right, bar->actionGeometry(item).right() + 1);
+    const int frame = bar->style()->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, bar) +
+                      bar->style()->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, bar);
+    int wider = 0;
+    if (const QAction* const front = bar->actions().value(0); front && front->menu()) {
+        const QFontMetrics fm(bar->font());
+        wider = std::max(0, fm.size(Qt::TextShowMnemonic, otherFront).width() -
+                                fm.size(Qt::TextShowMnemonic, front->text()).width());
+    }
+    return right + frame + wider;
 }
 
 QAction* CMainMenu::NewItem(unsigned textId, bool enabled)

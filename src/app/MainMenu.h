@@ -30,6 +30,9 @@ public:
     // The Game drop-down as it is when no game runs.
     void ResetGameMenu();
     void Draw();
+    // The width the bar needs to show all its items on its line, with the drop-down in front
+    // as it is or with one titled otherFront there instead (the Project drop-down).
+    int NeededBarWidth(const QString& otherFront) const;
 
     // A new item with its text; its command comes with OnChosen.
     QAction* NewItem(unsigned textId, bool enabled = true);

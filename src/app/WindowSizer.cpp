@@ -29,6 +29,11 @@ CWindowSizer::CWindowSizer(CResizableDialog& window)
     : m_window(window), m_placer(window, [this](QSize proposed) { return OnSizing(proposed); })
 {}
 
+int CWindowSizer::WholeSteps(int pixels)
+{
+    return pixels <= 0 ? 0 : (pixels + kStep - 1) / kStep * kStep;
+}
+
 void CWindowSizer::FixSmallestSize(CBoardWnd& board, QWidget& log)
 {
     // A view that keeps to whole cells narrows the window; what is left is the smallest size.

@@ -18,6 +18,9 @@ class CWindowSizer {
 public:
     explicit CWindowSizer(CResizableDialog& window);
 
+    // pixels, rounded up to whole steps.
+    static int WholeSteps(int pixels);
+
     // Once the board view is set up: trims the window to the view's whole cells and makes what
     // is left the smallest size, which the window manager offers in the same steps.
     void FixSmallestSize(CBoardWnd& board, QWidget& log);

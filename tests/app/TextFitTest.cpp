@@ -95,8 +95,8 @@ std::vector<Fit> TextsOf(QWidget* w)
         if (!label->text().isEmpty() && label->pixmap().isNull()) {
             const QString text = label->text();
             const int lines = int(Shown(text).split(u'\n').size());
-            const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
-                                                              -label->margin());
+            const QRect room =
+                label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(), -label->margin());
             out.push_back({name + " \"" + text + "\"", Widest(fm, text), room.width()});
             // The score strip fits its font to the gap under the board instead, down to a size
             // still read (below it the gap is too low at a larger font, in English as well).
@@ -152,8 +152,8 @@ std::vector<Fit> TextsOf(QWidget* w)
             const QRect room = s->subElementRect(QStyle::SE_TabBarTabText, &opt, tabs);
             out.push_back({name + " tab \"" + opt.text + "\"", Widest(fm, opt.text), room.width()});
             // The whole strip without scroll arrows: the last tab ends inside the bar.
-            out.push_back({name + " tab \"" + opt.text + "\" (in the bar)", tabs->tabRect(i).right() + 1,
-                           tabs->width()});
+            out.push_back(
+                {name + " tab \"" + opt.text + "\" (in the bar)", tabs->tabRect(i).right() + 1, tabs->width()});
         }
     }
     return out;
@@ -191,10 +191,10 @@ std::vector<std::pair<QWidget*, QRect>> Controls(QWidget* root)
 {
     std::vector<std::pair<QWidget*, QRect>> out;
     for (QWidget* w : root->findChildren<QWidget*>()) {
-        if (w->isWindow() || !(qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w) ||
-                               qobject_cast<QGroupBox*>(w) || qobject_cast<QComboBox*>(w) ||
-                               qobject_cast<QTabBar*>(w) || w->inherits("QLineEdit") || w->inherits("QSlider") ||
-                               w->inherits("CColorSwatch")))
+        if (w->isWindow() ||
+            !(qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w) || qobject_cast<QGroupBox*>(w) ||
+              qobject_cast<QComboBox*>(w) || qobject_cast<QTabBar*>(w) || w->inherits("QLineEdit") ||
+              w->inherits("QSlider") || w->inherits("CColorSwatch")))
             continue;
         out.emplace_back(w, QRect(w->mapTo(root, QPoint(0, 0)), w->size()));
     }
@@ -266,8 +266,7 @@ struct TextFitTest : ::testing::Test {
         for (const auto& [i, j] : overlaps)
             EXPECT_TRUE(english->second.overlaps.count({i, j}))
                 << controls[i].first->metaObject()->className() << " at " << Describe(controls[i].second) << " and "
-                << controls[j].first->metaObject()->className() << " at " << Describe(controls[j].second)
-                << " overlap";
+                << controls[j].first->metaObject()->className() << " at " << Describe(controls[j].second) << " overlap";
         for (int i : outside)
             EXPECT_TRUE(english->second.outside.count(i))
                 << controls[i].first->metaObject()->className() << " at " << Describe(controls[i].second)
@@ -333,11 +332,12 @@ struct TextFitTest : ::testing::Test {
             const QRect r = bar->actionGeometry(a);
             EXPECT_FALSE(r.isEmpty()) << a->text().toStdString() << " is not on the bar";
             EXPECT_LE(fm.horizontalAdvance(Shown(a->text())), r.width()) << a->text().toStdString();
-            EXPECT_TRUE(bar->rect().contains(r)) << a->text().toStdString() << " at " << Describe(r)
-                                                 << " outside the bar " << Describe(bar->rect());
+            EXPECT_TRUE(bar->rect().contains(r))
+                << a->text().toStdString() << " at " << Describe(r) << " outside the bar " << Describe(bar->rect());
             bottom = std::max(bottom, r.bottom() + 1);
         }
         EXPECT_LE(bar->y() + bottom, main.BoardWnd()->y()) << "the board lies under the bar";
+        EXPECT_TRUE(main.rect().contains(main.BoardWnd()->geometry())) << "the board is whole in the window";
         CheckMnemonics(where, MnemonicTexts(bar->actions()));
     }
 
@@ -384,12 +384,15 @@ struct TextFitTest : ::testing::Test {
         }
         {
             CGraphicModeDialog mode(main.get());
-            mode.adjustSize();
+            // Laid out by Qt's layouts, which place the controls once the window shows.
+            mode.show();
+            QApplication::processEvents();
             CheckWindow("the graphic-mode question" + in, &mode);
         }
         {
             CGLWaitDialog wait(QIcon(), main.get());
-            wait.adjustSize();
+            wait.show();
+            QApplication::processEvents();
             CheckWindow("the GL wait box" + in, &wait);
         }
         // A message box of ours, with Qt's own buttons, as the program asks.
@@ -426,8 +429,8 @@ TEST_F(TextFitTest, EveryTextShowsWholeInEveryLanguageAtTheDefaultAndALargerFont
         for (const QString& lang : kLanguages) {
             language = lang;
             Install(lang);
-            const std::string in = " in " + (lang.isEmpty() ? std::string("English") : lang.toStdString()) +
-                                   " at " + std::to_string(scale) + "x";
+            const std::string in = " in " + (lang.isEmpty() ? std::string("English") : lang.toStdString()) + " at " +
+                                   std::to_string(scale) + "x";
             CheckAll(in);
             if (HasFatalFailure())
                 return;
