@@ -278,8 +278,21 @@ struct TextFitTest : ::testing::Test {
         return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
     }
 
-    static void CheckMnemonics(const std::string& where, const QStringList& texts)
+    // Unique within the window, and wherever the English text has one.
+    void CheckMnemonics(const std::string& where, const QStringList& texts)
     {
+        const std::string key = where.substr(0, where.find(" in "));
+        auto english = englishMnemonics.find(key);
+        if (language.isEmpty() || english == englishMnemonics.end()) {
+            englishMnemonics[key] = texts;
+        } else if (english->second.size() == texts.size()) {
+            for (int i = 0; i < texts.size(); ++i)
+                EXPECT_EQ(Mnemonic(texts[i]).isNull(), Mnemonic(english->second[i]).isNull())
+                    << where << ": \"" << texts[i].toStdString() << "\" for \"" << english->second[i].toStdString()
+                    << "\"";
+        } else {
+            ADD_FAILURE() << where << ": " << texts.size() << " texts, in English " << english->second.size();
+        }
         std::map<QChar, QString> seen;
         for (const QString& text : texts) {
             const QChar m = Mnemonic(text);
@@ -309,8 +322,11 @@ struct TextFitTest : ::testing::Test {
             EXPECT_LE(text, r.width()) << a->text().toStdString();
             EXPECT_TRUE(menu->rect().contains(r)) << a->text().toStdString();
             ++items;
-            if (a->menu())
-                CheckMenu(where + " > " + Shown(a->text()).toStdString(), a->menu());
+            if (a->menu()) {
+                // Known by its place, the same in every language.
+                const std::size_t in = where.find(" in ");
+                CheckMenu(where.substr(0, in) + " > item " + std::to_string(items) + where.substr(in), a->menu());
+            }
         }
         EXPECT_GT(items, 0);
         CheckMnemonics(where, MnemonicTexts(menu->actions()));
@@ -414,6 +430,7 @@ struct TextFitTest : ::testing::Test {
         int count = 0;
     };
     std::map<std::string, Layout> englishLayout;
+    std::map<std::string, QStringList> englishMnemonics;
     QString language;
     QFont baseFont;
     std::unique_ptr<QTranslator> pseudo;
@@ -426,6 +443,7 @@ TEST_F(TextFitTest, EveryTextShowsWholeInEveryLanguageAtTheDefaultAndALargerFont
         font.setPointSizeF(baseFont.pointSizeF() * scale);
         QApplication::setFont(font);
         englishLayout.clear();
+        englishMnemonics.clear();
         for (const QString& lang : kLanguages) {
             language = lang;
             Install(lang);
