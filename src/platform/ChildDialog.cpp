@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <QLineEdit>
+
 #include "platform/DataExchange.h"
+#include "platform/SpinButtonCtrl.h"
 #include "platform/TextFit.h"
 
 CChildDialog::CChildDialog(int templateWidth, int templateHeight)
@@ -60,6 +63,10 @@ void CChildDialog::PlaceAll()
     for (const Placed& p : m_placed)
         if (p.control)
             p.control->setGeometry(du.Rect(p.units.x(), p.units.y(), p.units.width(), p.units.height()));
+    // Arrows share their field's place with it, as when they were attached.
+    for (const Placed& p : m_placed)
+        if (auto* arrows = qobject_cast<CSpinButtonCtrl*>(p.control.data()); arrows && arrows->GetBuddy())
+            arrows->SetBuddy(arrows->GetBuddy());
 }
 
 void CChildDialog::PlaceItem(unsigned id, QWidget* control, int x, int y, int cx, int cy)

@@ -186,15 +186,16 @@ QStringList MnemonicTexts(const QList<QAction*>& actions)
     return texts;
 }
 
-// The controls of a window, in a fixed order, with their places in the window.
+// The controls of a window, in a fixed order, with their places in the window: its own children
+// and those of the page shown, not the parts that Qt's widgets are made of.
 std::vector<std::pair<QWidget*, QRect>> Controls(QWidget* root)
 {
     std::vector<std::pair<QWidget*, QRect>> out;
     for (QWidget* w : root->findChildren<QWidget*>()) {
-        if (w->isWindow() ||
-            !(qobject_cast<QAbstractButton*>(w) || qobject_cast<QLabel*>(w) || qobject_cast<QGroupBox*>(w) ||
-              qobject_cast<QComboBox*>(w) || qobject_cast<QTabBar*>(w) || w->inherits("QLineEdit") ||
-              w->inherits("QSlider") || w->inherits("CColorSwatch")))
+        QWidget* const parent = w->parentWidget();
+        if (w->isWindow() || !parent ||
+            (parent != root && !(parent->inherits("CChildDialog") && parent->isVisibleTo(root))) ||
+            w->inherits("CChildDialog"))
             continue;
         out.emplace_back(w, QRect(w->mapTo(root, QPoint(0, 0)), w->size()));
     }
@@ -379,6 +380,8 @@ struct TextFitTest : ::testing::Test {
         EXPECT_FALSE(Mnemonic(LoadString(IDS_ABOUTBOX)).isNull()) << LoadString(IDS_ABOUTBOX).toStdString();
 
         {
+            // A network player, so that the Network page can be chosen too.
+            main->PlayersSettings().m_nWhiteKind = KIND_NETWORK;
             CSettingsDialog settings(main.get());
             settings.m_pPlayersSettings = &main->PlayersSettings();
             settings.m_pNetworkSettings = &main->NetworkSettings();
@@ -386,7 +389,7 @@ struct TextFitTest : ::testing::Test {
             settings.OnInitDialog();
             // The pages as the user sees them: each shown in its turn.
             for (int tab = 0; tab < 4; ++tab) {
-                settings.m_tab.SelectTab(tab);
+                ASSERT_TRUE(settings.m_tab.SelectTab(tab));
                 CheckWindow("the Settings dialog, page " + std::to_string(tab) + in, &settings);
             }
         }
