@@ -45,4 +45,4 @@ for page in players network appearance colors; do
   import -window "$dialog" "$out-$page.png"
   xdotool key --window "$dialog" ctrl+Tab
 done
-xdotool key --window "$dialog" Escape
+# The program ends with the script (the trap above).
