@@ -47,6 +47,21 @@ QIcon CAppStyle::standardIcon(StandardPixmap which, const QStyleOption* option, 
     return icon.isNull() ? QProxyStyle::standardIcon(which, option, widget) : icon;
 }
 
+void CAppStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                            const QWidget* widget) const
+{
+    QProxyStyle::drawControl(element, option, painter, widget);
+    // Only once the keyboard has moved the focus, as the style shows it on other controls.
+    const QStyle::State keyboardFocus = State_HasFocus | State_KeyboardFocusChange;
+    if (element != CE_PushButton || (option->state & keyboardFocus) != keyboardFocus)
+        return;
+    QStyleOptionFocusRect focus;
+    focus.QStyleOption::operator=(*option);
+    focus.rect = subElementRect(SE_PushButtonFocusRect, option, widget);
+    focus.backgroundColor = option->palette.color(QPalette::Button);
+    drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+}
+
 void CAppStyle::Install()
 {
     QApplication::setStyle(new CAppStyle(QApplication::style()->name()));

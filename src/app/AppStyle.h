@@ -6,6 +6,8 @@
 // read. Qt reads them with the format left to be found out, and finding it out loads every image
 // plugin installed (with the libraries they need) — the menu bar's overflow button does so as the
 // main window is made, before its first frame. Here the overflow icons are read as PNG outright.
+// And a push button with the keyboard focus shows it: Fusion draws the focused button as it
+// draws the default one, so a default button that had the focus looked the same without it.
 class CAppStyle : public QProxyStyle {
     Q_OBJECT
 public:
@@ -14,6 +16,8 @@ public:
 
     QIcon standardIcon(StandardPixmap which, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget = nullptr) const override;
 
     // Puts the style in place of the application's, over the style Qt picked for it.
     static void Install();

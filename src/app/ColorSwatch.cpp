@@ -7,8 +7,6 @@
 #include <QStyleOptionFocusRect>
 #include <qdrawutil.h>
 
-#include "app/AccessibleFactory.h"
-
 namespace {
 // Between the raised edge and the colour.
 constexpr int kInset = 5;
@@ -18,7 +16,6 @@ constexpr int kFocusInset = 2;
 
 CColorSwatch::CColorSwatch(QWidget* parent) : QWidget(parent)
 {
-    InstallAccessibleFactory();
     setCursor(Qt::PointingHandCursor);
     // By Tab only: a click opens the chooser and leaves the focus where it was.
     setFocusPolicy(Qt::TabFocus);

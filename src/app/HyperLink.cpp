@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QUrl>
 
-#include "app/AccessibleFactory.h"
 #include "platform/Services.h"
 #include "platform/Shell.h"
 
@@ -16,10 +15,7 @@ const QColor CHyperLink::ActiveColor(0, 128, 128);
 const QColor CHyperLink::FollowedColor(128, 0, 128);
 const QColor CHyperLink::HoverColor(255, 0, 0);
 
-CHyperLink::CHyperLink(QWidget* parent) : QLabel(parent)
-{
-    InstallAccessibleFactory();
-}
+CHyperLink::CHyperLink(QWidget* parent) : QLabel(parent) {}
 
 void CHyperLink::SetTarget(const QString& target)
 {

@@ -40,6 +40,12 @@ void CNetworkPage::CreateControls()
     m_pRoles->addButton(server, ROLE_SERVER);
     m_pRoles->addButton(client, ROLE_CLIENT);
     connect(m_pRoles, &QButtonGroup::buttonClicked, this, &CNetworkPage::UpdateAddressVisibility);
+    // Tab stops once in the radio group, at the role chosen, as in other dialogs; the arrows
+    // move between the roles. (Qt would stop at the group's first button, chosen or not.)
+    connect(m_pRoles, &QButtonGroup::idToggled, this, [this] {
+        for (QAbstractButton* role : m_pRoles->buttons())
+            role->setFocusPolicy(role->isChecked() || !m_pRoles->checkedButton() ? Qt::StrongFocus : Qt::ClickFocus);
+    });
 }
 
 bool CNetworkPage::OnInitDialog()

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include "app/AccessibleFactory.h"
 #include "app/AppearancePage.h"
 #include "app/ColorsPage.h"
 #include "app/NetworkPage.h"
@@ -18,6 +19,8 @@
 
 CSettingsDialog::CSettingsDialog(QWidget* parent) : QDialog(parent)
 {
+    // The tabs and the colour swatch tell assistive tools more than their base classes do.
+    InstallAccessibleFactory();
     setWindowTitle(LoadString(IDS_SETTINGS_TITLE));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 

@@ -6,8 +6,6 @@
 #include <QStyle>
 #include <QStyleOption>
 
-#include "app/AccessibleFactory.h"
-
 namespace {
 // A caption is drawn up to this many characters.
 constexpr int kMaxCaption = 63;
@@ -15,7 +13,6 @@ constexpr int kMaxCaption = 63;
 
 CSettingsTabCtrl::CSettingsTabCtrl(QWidget* parent) : QTabBar(parent)
 {
-    InstallAccessibleFactory();
     setDrawBase(false);
     setExpanding(false);
     setUsesScrollButtons(false);
