@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QThread>
 
+#include "boardwnd/BoardAccessibleFactory.h"
 #include "platform/Profile.h"
 #include "platform/WaitCursor.h"
 #include "res/Resource.h"
@@ -23,7 +25,15 @@ constexpr int kMaxSpeed = 200;
 
 } // namespace
 
-CBoardWnd::CBoardWnd(QWidget* parent) : QWidget(parent) {}
+CBoardWnd::CBoardWnd(QWidget* parent) : QWidget(parent)
+{
+    // Screen readers see every board window as its 64 squares.
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(&CreateBoardAccessible);
+        return true;
+    }();
+    (void)factoryInstalled;
+}
 
 CBoardWnd::~CBoardWnd() = default;
 
@@ -34,6 +44,7 @@ void CBoardWnd::SetPosition(const CBoard& position)
     hintSquare = CCoordinates(0, 0);
     MarkLastHistoryMove();
     update();
+    SquaresChanged();
     emit PositionSet();
 }
 
@@ -51,6 +62,7 @@ void CBoardWnd::NewGame(bool resetBoard)
         book.Build(inverse);
     game.NewGame(resetBoard, inverse);
     update();
+    SquaresChanged();
     emit GameSetUp();
 }
 
@@ -128,6 +140,9 @@ bool CBoardWnd::PlayMove(CCoordinates square, int colour)
     RedrawSquare(change.placed);
     // The views find the turning discs on the board itself, walking it in change.turned's order.
     AnimateFlips();
+    SquaresChanged();
+    Announce(FormatString(IDS_A11Y_MOVE, LoadString(colour == CELL_WHITE ? IDS_WHITE : IDS_BLACK),
+                          QString(QChar(square.Letter())) + QString::number(square.y), int(change.turned.size())));
     emit MovePlayed(square);
     return true;
 }
@@ -215,6 +230,78 @@ void CBoardWnd::OnLButtonUp(QPoint point)
         owner->SquareClicked(square);
 }
 
+void CBoardWnd::ClickSquare(CCoordinates square)
+{
+    if (square.x < 1 || square.x > 8 || square.y < 1 || square.y > 8)
+        return;
+    if (owner && owner->AcceptsClick())
+        owner->SquareClicked(square);
+}
+
+QRect CBoardWnd::SquareRectOnWidget(CCoordinates square)
+{
+    const int w = width() / 8, h = height() / 8;
+    return QRect((square.x - 1) * w, (square.y - 1) * h, w, h);
+}
+
+void CBoardWnd::Announce(const QString& text)
+{
+    announcement = text;
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface* const iface = QAccessible::queryAccessibleInterface(this);
+    if (!iface)
+        return;
+    QAccessibleEvent onBoard(iface, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&onBoard);
+    // A reader speaks the changes of the object it is on: the focused square.
+    if (QAccessibleInterface* const square = iface->focusChild()) {
+        QAccessibleEvent onSquare(square, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&onSquare);
+    }
+}
+
+void CBoardWnd::KeyboardFocusMoved()
+{
+    if (!QAccessible::isActive() || !hasFocus())
+        return;
+    QAccessibleInterface* const iface = QAccessible::queryAccessibleInterface(this);
+    if (QAccessibleInterface* const square = iface ? iface->focusChild() : nullptr) {
+        QAccessibleEvent event(square, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void CBoardWnd::SquaresChanged()
+{
+    if (!QAccessible::isActive())
+        return;
+    // As an item view tells its table of changed data: the table finds the squares whose
+    // names changed and tells the bridge of those.
+    QAccessibleInterface* const iface = QAccessible::queryAccessibleInterface(this);
+    if (QAccessibleTableInterface* const table = iface ? iface->tableInterface() : nullptr) {
+        QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::DataChanged);
+        event.setFirstRow(0);
+        event.setLastRow(7);
+        event.setFirstColumn(0);
+        event.setLastColumn(7);
+        table->modelChange(&event);
+    }
+}
+
+bool CBoardWnd::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    // Whatever changed the squares (layout editing, the marks of the legal moves) shows
+    // itself in a paint; the names follow it there. Once the focus is here, the reader goes to
+    // the keyboard square.
+    if (event->type() == QEvent::Paint)
+        SquaresChanged();
+    else if (event->type() == QEvent::FocusIn)
+        KeyboardFocusMoved();
+    return handled;
+}
+
 void CBoardWnd::OnRButtonUp(QPoint point)
 {
     CCoordinates square;
@@ -295,6 +382,8 @@ bool CBoardWnd::TypeKey(const QString& text)
     if (c >= u'1' && c <= u'8' && typedColumn != 0) {
         const CCoordinates square(typedColumn, c - u'0');
         typedColumn = 0;
+        typedSquare = square;
+        KeyboardFocusMoved();
         KeyboardSquare(square);
         return true;
     }

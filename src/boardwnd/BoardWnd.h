@@ -80,6 +80,18 @@ public:
 
     void OnLButtonUp(QPoint point);
     void OnRButtonUp(QPoint point);
+    // What a left click on this square does (a screen reader's press goes this way too).
+    void ClickSquare(CCoordinates square);
+
+    // For screen readers. The square the keyboard is on: the 2D cursor, in 3D the square typed
+    // last ((0,0) before any).
+    virtual CCoordinates KeyboardFocusSquare() const { return typedSquare; }
+    // Where a square is seen, in this window's pixels; the default splits the window in 8 x 8.
+    virtual QRect SquareRectOnWidget(CCoordinates square);
+    // Tells a screen reader what just happened (a pass, the result); a move tells itself.
+    void Announce(const QString& text);
+    // What was told last (the board's description for a screen reader).
+    const QString& Announcement() const { return announcement; }
 
     // Marks the views draw over the board; the board's cells never hold them, so boards
     // travel on the wire and in the undo point as they are. The last move played (drawn
@@ -123,6 +135,11 @@ protected:
     // A square chosen on the keyboard: what a left click on it does, except that while a layout
     // is edited a disc goes the right click's way (Black to White, White to empty).
     void KeyboardSquare(CCoordinates square);
+    bool event(QEvent* event) override;
+    // Tells a screen reader that the keyboard square moved.
+    void KeyboardFocusMoved();
+    // Tells a screen reader of the squares whose content changed.
+    void SquaresChanged();
     // Shows a changed mark at this square; the default repaints the whole view.
     virtual void RedrawMark(CCoordinates /*square*/) { update(); }
 
@@ -157,5 +174,7 @@ private:
     bool showLastMove = true;
     CCoordinates markedMove;
     CCoordinates hintSquare;
-    int typedColumn = 0; // the column letter typed last, waiting for its digit
+    int typedColumn = 0;      // the column letter typed last, waiting for its digit
+    CCoordinates typedSquare; // the square typed last
+    QString announcement;
 };

@@ -98,7 +98,7 @@ void CGameController::PlayGame(int start)
         case NoOneCanMove:
             if (m_pNetPlayer)
                 SendNetworkEndNotice(NoOneCanMove);
-            Log(IDS_NO_ONE_CAN_MOVE);
+            LogAndTell(IDS_NO_ONE_CAN_MOVE);
             ShowResult();
             break;
         case Interrupted:
@@ -137,7 +137,7 @@ void CGameController::RunTurns()
             passes = 0;
         } else {
             m_pBoardWnd->TakeLastLocalAction(nullptr); // a pass reports no move
-            Log(IDS_PASS_LINE, name);
+            LogAndTell(IDS_PASS_LINE, name);
             if (++passes == 2)
                 throw NoOneCanMove;
         }
@@ -335,10 +335,10 @@ void CGameController::ShowResult()
     short black = 0, white = 0;
     m_pBoardWnd->Board().CountDiscs(black, white);
     if (black == white) {
-        Log(IDS_DRAW);
+        LogAndTell(IDS_DRAW);
         return;
     }
-    Log(IDS_RESULT, LoadString(black > white ? IDS_BLACK : IDS_WHITE), black, white);
+    LogAndTell(IDS_RESULT, LoadString(black > white ? IDS_BLACK : IDS_WHITE), black, white);
 }
 
 void CGameController::SetPlayingMenu(bool playing)
@@ -466,4 +466,10 @@ void CGameController::LogLine(const QString& line)
 {
     if (m_pLog)
         m_pLog->AddLine(line);
+}
+
+void CGameController::TellLine(const QString& line)
+{
+    if (m_pBoardWnd)
+        m_pBoardWnd->Announce(line);
 }

@@ -107,6 +107,13 @@ public:
     void SaveUndoPoint() override;
     void EnableUndo(bool enable) override;
     void LogLine(const QString& line) override;
+    // A line for the log that a screen reader is told as well: a pass, the end of a game.
+    template<class... Args> void LogAndTell(unsigned id, const Args&... args)
+    {
+        const QString line = FormatString(id, args...);
+        LogLine(line);
+        TellLine(line);
+    }
     short GetMoveCount() override { return m_nMoveCount; }
     short GetSideToMove() override { return m_nSideToMove; }
     QString CurrentPlayerName() override;
@@ -165,6 +172,7 @@ protected:
     bool m_bEditing = false;
 
 private:
+    void TellLine(const QString& line);
     void RunTurns();
     void ThrowIfPending();
 

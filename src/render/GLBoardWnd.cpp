@@ -225,6 +225,22 @@ void CGLBoardWnd::DrawScene(bool pickOnly)
         lastFrame = shown;
 }
 
+QRect CGLBoardWnd::SquareRectOnWidget(CCoordinates square)
+{
+    qreal left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+    for (const float dx : {-0.5f, 0.5f})
+        for (const float dy : {-0.5f, 0.5f}) {
+            const std::optional<QPointF> corner = SquarePointOnScreen(square, dx, dy);
+            if (!corner)
+                return CBoardWnd::SquareRectOnWidget(square);
+            left = std::min(left, corner->x());
+            right = std::max(right, corner->x());
+            top = std::min(top, corner->y());
+            bottom = std::max(bottom, corner->y());
+        }
+    return QRectF(QPointF(left, top), QPointF(right, bottom)).toAlignedRect();
+}
+
 std::optional<QPointF> CGLBoardWnd::SquarePointOnScreen(CCoordinates square, float dx, float dy, float z)
 {
     if (!sceneReady || !MakeCurrent())

@@ -37,6 +37,8 @@ public:
     // The 3D view repaints as a whole.
     void RedrawToggled(CCoordinates) override { update(); }
     void RedrawMarks() override { update(); }
+    // The square's corners as seen on screen, once the scene exists.
+    QRect SquareRectOnWidget(CCoordinates square) override;
 
     void InitScene();
     void BuildLists();

@@ -1,5 +1,8 @@
 #include "render/GLLighting.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "render/GLSceneConstants.h"
 
 namespace {
@@ -17,6 +20,9 @@ constexpr GLfloat kRightLightPosition[] = {kLightDistance, 0.0f, kLightHeight, 1
 constexpr GLfloat kLeftLightPosition[] = {-kLightDistance, 0.0f, kLightHeight, 1.0f};
 constexpr GLfloat kSideLightDiffuse[] = {0.5f, 0.5f, 0.5f, 1.0f};
 constexpr GLfloat kSideLightSpecular[] = {0.6f, 0.6f, 0.6f, 0.6f};
+
+// The fixed pipeline's ambient light of the whole scene, which this program leaves as it is.
+constexpr float kSceneAmbient = 0.2f;
 
 constexpr GLfloat kShinySpecular[] = {1.0f, 1.0f, 1.0f, 1.0f};
 constexpr GLfloat kShininess = 120.0f;
@@ -82,4 +88,16 @@ void CGLLighting::SetDullMaterial()
 {
     glMaterialfv(GL_FRONT, GL_SPECULAR, kDullSpecular);
     glMaterialf(GL_FRONT, GL_SHININESS, kDullShininess);
+}
+
+QColor CGLLighting::PlayLit(const QColor& c, float viewDistance)
+{
+    // Both side lights reach the centre alike: ambient, and diffuse by the angle of their
+    // direction to the surface's normal (towards the viewer). The dull board's highlight is
+    // left out, as the ambient and diffuse light alone make the colour there.
+    const float dx = kRightLightPosition[0], dz = kRightLightPosition[2] + viewDistance;
+    const float cosine = dz / std::sqrt(dx * dx + dz * dz);
+    const float k = kSceneAmbient + 2.0f * (kAmbient[0] + kSideLightDiffuse[0] * cosine);
+    auto channel = [k](int v) { return std::min(255, static_cast<int>(std::lround(v * k))); };
+    return QColor(channel(c.red()), channel(c.green()), channel(c.blue()));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QColor>
+
 // The 3D board's lights and materials. The lights are placed with an identity model-view
 // matrix, so they stay with the viewer: one bright light above the board for the resting,
 // tilted view, two softer ones left and right for play. Discs and marks are shiny; the
@@ -13,4 +15,7 @@ public:
     static void SetViewLights(bool tilted);
     static void SetShinyMaterial();
     static void SetDullMaterial();
+    // How a flat, face-on surface of this colour looks under the play lights at the board's
+    // centre, seen from this far: what the marks' outlines are chosen against.
+    static QColor PlayLit(const QColor& c, float viewDistance);
 };

@@ -6,6 +6,7 @@
 
 #include "render/GLLighting.h"
 #include "render/GLSceneConstants.h"
+#include "render/MarkOutline.h"
 
 namespace {
 
@@ -21,6 +22,9 @@ constexpr float kMarkLift = 0.5f;
 constexpr float kLastMoveRingInner = kDiscRadius + 1.0f;
 constexpr float kLastMoveRingOuter = kDiscRadius + 4.0f;
 constexpr float kHintRingInner = kDiscRadius - 5.0f;
+// Each ring is edged on both sides by its outline, this wide; inside the last move's ring the
+// outline closes the gap to the disc.
+constexpr float kOutlineWidth = 2.0f;
 
 // A flat ring on the squares, centred on the current origin.
 void Ring(float inner, float outer, int slices)
@@ -42,6 +46,15 @@ void MoveToSquare(CCoordinates square)
     const float x = (static_cast<float>(square.x) - 4.5f) * kSquareSide;
     const float y = (4.5f - static_cast<float>(square.y)) * kSquareSide;
     glTranslatef(x, y, 0.0f);
+}
+
+// A ring of the mark's colour between two of its outline's colour.
+void OutlinedRing(float inner, float outer, const QColor& outline)
+{
+    glColor3ub(static_cast<GLubyte>(outline.red()), static_cast<GLubyte>(outline.green()),
+               static_cast<GLubyte>(outline.blue()));
+    Ring(inner - kOutlineWidth, inner, 2 * kSlices);
+    Ring(outer, outer + kOutlineWidth, 2 * kSlices);
 }
 
 bool OnBoard(CCoordinates c)
@@ -137,12 +150,18 @@ void CGLScene::DrawMarks(const ViewState& view) const
     // Seen from either side, whatever the winding.
     glPushAttrib(GL_ENABLE_BIT);
     glDisable(GL_CULL_FACE);
+    // Each ring keeps its colour and is edged by an outline that stands out from the board as
+    // lit in play, brighter than its colour in the table. The outline is lit too: black stays
+    // black, white saturates to white.
+    auto lit = [](COLORREF c) { return CGLLighting::PlayLit(ColorRefToQColor(c), kViewDistance); };
+    const QColor board = lit(colours[COLOR_BOARD]);
     // The last move: a ring around the disc, on the square, so the disc keeps its colour.
     if (OnBoard(view.lastMove)) {
         glPushMatrix();
         MoveToSquare(view.lastMove);
         geometry.SetColor(COLOR_MOVE_DOT);
         Ring(kLastMoveRingInner, kLastMoveRingOuter, 2 * kSlices);
+        OutlinedRing(kLastMoveRingInner, kLastMoveRingOuter, MarkOutline::For(board, lit(colours[COLOR_MOVE_DOT])));
         glPopMatrix();
     }
     // The hint: the rim of the disc that would go there.
@@ -151,6 +170,7 @@ void CGLScene::DrawMarks(const ViewState& view) const
         MoveToSquare(view.hint);
         geometry.SetColor(COLOR_WHITE_DISKS);
         Ring(kHintRingInner, kDiscRadius, 2 * kSlices);
+        OutlinedRing(kHintRingInner, kDiscRadius, MarkOutline::For(board, lit(colours[COLOR_WHITE_DISKS])));
         glPopMatrix();
     }
     glPopAttrib();

@@ -1,11 +1,11 @@
 #include "render/GdiBoardWnd.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -14,6 +14,7 @@
 #include <QResizeEvent>
 
 #include "render/ColorRef.h"
+#include "render/MarkOutline.h"
 
 namespace {
 
@@ -52,14 +53,45 @@ void Draw3dRect(QPainter& p, const LTRB& r, const QColor& topLeft, const QColor&
     Fill(p, r.l, r.b - 1, r.r, r.b, bottomRight);
 }
 
-// How bright a colour looks, 0 (black) to 1 (white), as contrast for reading is measured.
-double Luminance(const QColor& c)
+// A mark of one colour inside a square, ringed by its outline: every pixel of the square
+// beside the mark (diagonals too) takes the outline colour, so that the fill never touches the
+// board. The shape paints, in the square's own coordinates, what the outline is to leave alone
+// (a disc) in white and then the mark in black; the outline also stops at the square's edge,
+// where the grid line already parts the mark from the next square.
+template<typename Shape>
+void DrawOutlinedMark(QPainter& p, const LTRB& square, const QColor& fill, const QColor& outline, Shape shape)
 {
-    auto linear = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    const int w = square.Width(), h = square.Height();
+    if (w <= 0 || h <= 0)
+        return;
+    QImage mask(w, h, QImage::Format_ARGB32_Premultiplied);
+    mask.fill(Qt::transparent);
+    {
+        QPainter m(&mask);
+        shape(m);
+    }
+    auto inMark = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < w && y < h && qAlpha(mask.pixel(x, y)) != 0 && qRed(mask.pixel(x, y)) == 0;
     };
-    return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
+    QImage mark(w, h, QImage::Format_ARGB32_Premultiplied);
+    mark.fill(Qt::transparent);
+    const QRgb fillRgb = fill.rgba(), outlineRgb = outline.rgba();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (inMark(x, y)) {
+                mark.setPixel(x, y, fillRgb);
+                continue;
+            }
+            if (qAlpha(mask.pixel(x, y)) != 0)
+                continue; // left alone
+            bool beside = false;
+            for (int dy = -1; dy <= 1 && !beside; ++dy)
+                for (int dx = -1; dx <= 1 && !beside; ++dx)
+                    beside = inMark(x + dx, y + dy);
+            if (beside)
+                mark.setPixel(x, y, outlineRgb);
+        }
+    p.drawImage(square.l, square.t, mark);
 }
 
 // Filled rectangle with a one-pixel outline on its outermost pixels.
@@ -301,38 +333,52 @@ void CGdiBoardWnd::paintEvent(QPaintEvent*)
 
 void CGdiBoardWnd::DrawMarks(QPainter& p, const QRect& boardRect) const
 {
+    // Each mark keeps its colour and gets an outline that stands out from the board, whatever
+    // colour the board is given.
+    const QColor board = ColorRefToQColor(colors[COLOR_BOARD]);
     // The last move: a triangle in the square's top-left corner, clear of the disc, so that
-    // the disc's colour reads at its centre.
+    // the disc's colour reads at its centre. On small squares its outline would touch the
+    // disc's rim, which parts it from the disc already.
     CCoordinates last;
     if (LastMoveMarkAt(last)) {
         const LTRB r = FromQRect(SquareRect(boardRect, last.x, last.y));
         const int k = std::max(3, (r.Width() * 2) / 7 + 1);
         const QColor c = ColorRefToQColor(colors[COLOR_MOVE_DOT]);
-        for (int i = 0; i < k; ++i)
-            Fill(p, r.l, r.t + i, r.l + k - i, r.t + i + 1, c);
+        const LTRB disc = LTRB{0, 0, r.Width(), r.Height()}.Shrunk(discInset, discInset);
+        QPen rim = linePen;
+        rim.setColor(Qt::white);
+        DrawOutlinedMark(p, r, c, MarkOutline::For(board, c), [k, disc, rim](QPainter& m) {
+            DrawEllipse(m, disc, rim, QBrush(Qt::white));
+            for (int i = 0; i < k; ++i)
+                Fill(m, 0, i, k - i, i + 1, Qt::black);
+        });
     }
     // The hint: the outline of the disc that would go there.
     const CCoordinates hint = GetHint();
     if (hint.x != 0) {
-        const LTRB r = FromQRect(SquareRect(boardRect, hint.x, hint.y)).Shrunk(discInset, discInset);
-        p.setPen(QPen(ColorRefToQColor(colors[COLOR_WHITE_DISKS]), 2));
-        p.setBrush(Qt::NoBrush);
-        if (r.Width() > 2 && r.Height() > 2)
-            p.drawEllipse(QRect(r.l + 1, r.t + 1, r.Width() - 2, r.Height() - 2));
+        const LTRB r = FromQRect(SquareRect(boardRect, hint.x, hint.y));
+        const QColor c = ColorRefToQColor(colors[COLOR_WHITE_DISKS]);
+        const LTRB disc = LTRB{0, 0, r.Width(), r.Height()}.Shrunk(discInset, discInset);
+        DrawOutlinedMark(p, r, c, MarkOutline::For(board, c), [disc](QPainter& m) {
+            m.setPen(QPen(Qt::black, 2));
+            m.setBrush(Qt::NoBrush);
+            if (disc.Width() > 2 && disc.Height() > 2)
+                m.drawEllipse(QRect(disc.l + 1, disc.t + 1, disc.Width() - 2, disc.Height() - 2));
+        });
     }
     // The keyboard cursor: a frame two pixels wide inside the square, in white or black,
     // whichever stands out more from the board (one of them is at least 4.5:1 against any
-    // colour), lined inside with the other one. It reads apart from the red last-move mark it
-    // may share the square with, and from the disc's own colour.
+    // colour); its outline inside is the other one where that still stands out from the
+    // board. It reads apart from the red last-move mark it may share the square with, and
+    // from the disc's own colour.
     if (cursorShown) {
         const LTRB r = FromQRect(SquareRect(boardRect, cursor.x, cursor.y));
-        const double board = Luminance(ColorRefToQColor(colors[COLOR_BOARD]));
-        const bool white = (1.0 + 0.05) / (board + 0.05) >= (board + 0.05) / 0.05;
-        const QColor c = white ? QColor(Qt::white) : QColor(Qt::black);
-        const QColor lining = white ? QColor(Qt::black) : QColor(Qt::white);
-        Draw3dRect(p, r, c, c);
-        Draw3dRect(p, r.Shrunk(1, 1), c, c);
-        Draw3dRect(p, r.Shrunk(2, 2), lining, lining);
+        const QColor c = MarkOutline::Strongest(board);
+        DrawOutlinedMark(p, r, c, MarkOutline::For(board, c), [r](QPainter& m) {
+            const LTRB own{0, 0, r.Width(), r.Height()};
+            Draw3dRect(m, own, Qt::black, Qt::black);
+            Draw3dRect(m, own.Shrunk(1, 1), Qt::black, Qt::black);
+        });
     }
 }
 
@@ -344,6 +390,8 @@ void CGdiBoardWnd::MoveCursor(int dx, int dy)
     cursorShown = true;
     RedrawSquare(old);
     RedrawSquare(cursor);
+    if (!(old == cursor))
+        KeyboardFocusMoved();
 }
 
 void CGdiBoardWnd::HideCursor()

@@ -39,6 +39,8 @@ public:
     // square; a mouse click hides it again.
     CCoordinates GetCursor() const { return cursor; }
     bool IsCursorShown() const { return cursorShown; }
+    CCoordinates KeyboardFocusSquare() const override { return cursor; }
+    QRect SquareRectOnWidget(CCoordinates square) override { return SquareRect(BoardRect(), square.x, square.y); }
 
     int SquareSize() const { return squareSize; }
     int FrameWidth() const { return frameWidth; }

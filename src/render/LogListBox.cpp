@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -79,6 +80,13 @@ int CLogListBox::InsertString(int index, const QString& text)
     insertItem(at, text);
     MeasureLine(at, text);
     SendExtent();
+    // Qt's list tells the accessibility bridge nothing of a new item; a reader learns of the
+    // line as a child added to the log.
+    if (QAccessible::isActive()) {
+        QAccessibleEvent added(this, QAccessible::ObjectCreated);
+        added.setChild(at);
+        QAccessible::updateAccessibility(&added);
+    }
     return at;
 }
 

@@ -101,6 +101,15 @@ enum : unsigned {
     IDS_FILE_TYPE_NOT_REGISTERED = 57650,
     IDS_FILE_TYPE_NOT_REMOVED = 57651,
     IDS_PATH_HAS_CONTROL_CHARACTER = 57652,
+
+    // The board as a screen reader hears it: the square's name and content, and what happens.
+    IDS_A11Y_BOARD = 58100,
+    IDS_A11Y_SQUARE = 58101,
+    IDS_A11Y_BLACK = 58102,
+    IDS_A11Y_WHITE = 58103,
+    IDS_A11Y_EMPTY = 58104,
+    IDS_A11Y_LEGAL_MOVE = 58105,
+    IDS_A11Y_MOVE = 58106,
 };
 
 // Texts of the dialogs, the file dialogs' type names and the reasons of file failures.

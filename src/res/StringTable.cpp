@@ -230,6 +230,15 @@ constexpr Entry kEntries[] = {
     //: A reason after a name and a colon.
     {IDS_REGISTRY_CANNOT_BE_WRITTEN,
      QT_TRANSLATE_NOOP3("StringTable", "the registry key cannot be written", "IDS_REGISTRY_CANNOT_BE_WRITTEN")},
+
+    // What a screen reader hears of the board and of what happens on it.
+    {IDS_A11Y_BOARD, QT_TRANSLATE_NOOP3("StringTable", "Board", "IDS_A11Y_BOARD")},
+    {IDS_A11Y_SQUARE, QT_TRANSLATE_NOOP3("StringTable", "%s, %s", "IDS_A11Y_SQUARE")},
+    {IDS_A11Y_BLACK, QT_TRANSLATE_NOOP3("StringTable", "black", "IDS_A11Y_BLACK")},
+    {IDS_A11Y_WHITE, QT_TRANSLATE_NOOP3("StringTable", "white", "IDS_A11Y_WHITE")},
+    {IDS_A11Y_EMPTY, QT_TRANSLATE_NOOP3("StringTable", "empty", "IDS_A11Y_EMPTY")},
+    {IDS_A11Y_LEGAL_MOVE, QT_TRANSLATE_NOOP3("StringTable", "empty, legal move", "IDS_A11Y_LEGAL_MOVE")},
+    {IDS_A11Y_MOVE, QT_TRANSLATE_NOOP3("StringTable", "%s played %s, discs turned: %d", "IDS_A11Y_MOVE")},
 };
 
 constexpr bool IdsAreUnique()

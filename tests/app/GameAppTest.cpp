@@ -131,6 +131,10 @@ TEST_F(GameAppTest, RegistrationWritesTheMimeTypeTheEntryAndTheIcons)
     EXPECT_TRUE(entry.contains("\nExec=/opt/tessaro/bin/tessaro %f\n"));
     EXPECT_TRUE(entry.contains("\nMimeType=application/x-tessaro-layout;\n"));
     EXPECT_TRUE(entry.contains("\nIcon=tessaro\n"));
+    // The copy written for the user is the installed one: it speaks the same languages.
+    EXPECT_TRUE(entry.contains("\nGenericName[de]=Brettspiel\n"));
+    EXPECT_TRUE(entry.contains("\nComment[ru]="));
+    EXPECT_TRUE(mime.contains(R"(<comment xml:lang="pt_BR">)"));
 
     for (const QString& f : CFileTypeRegistration::WrittenFiles()) {
         EXPECT_TRUE(QFileInfo(f).isFile()) << f.toStdString();

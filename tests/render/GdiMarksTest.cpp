@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 
 #include <QApplication>
 #include <QImage>
@@ -12,6 +11,7 @@
 #include "render/GdiBoardWnd.h"
 #include "support/BoardPictures.h"
 #include "support/FakeBoardOwner.h"
+#include "support/OutlineReading.h"
 
 namespace {
 
@@ -21,20 +21,6 @@ constexpr int kFrame = kFont + 2 * 5;
 std::string Hex(const QColor& c)
 {
     return c.name().toStdString();
-}
-
-// The contrast of two colours as accessibility guidelines measure it: 1 (none) to 21.
-double Contrast(const QColor& a, const QColor& b)
-{
-    auto luminance = [](const QColor& c) {
-        auto linear = [](int v) {
-            const double s = v / 255.0;
-            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 struct GdiMarksTest : ::testing::Test {
@@ -85,18 +71,24 @@ TEST_F(GdiMarksTest, LastMoveMarkSitsInTheCornerAndLeavesTheDiscReadable)
         wnd.SetShowLastMove(true);
 
         const QRect d3 = Square(Sq("D3"));
-        int changed = 0;
+        int changed = 0, outline = 0;
         for (int y = 0; y < on.height(); ++y)
             for (int x = 0; x < on.width(); ++x) {
                 if (on.pixel(x, y) == off.pixel(x, y))
                     continue;
-                ++changed;
-                // Only in the square's top-left corner, only over the bare board, in the dot colour.
+                // Only in the square's top-left corner, only over the bare board, in the dot
+                // colour or its outline's (white on the green board).
                 EXPECT_TRUE(d3.contains(x, y) && x < d3.center().x() && y < d3.center().y()) << x << "," << y;
                 EXPECT_EQ(Hex(off.pixelColor(x, y)), Hex(Colour(COLOR_BOARD))) << size << ": " << x << "," << y;
-                EXPECT_EQ(Hex(on.pixelColor(x, y)), Hex(Colour(COLOR_MOVE_DOT)));
+                const std::string seen = Hex(on.pixelColor(x, y));
+                if (seen == "#ffffff")
+                    ++outline;
+                else
+                    EXPECT_EQ(seen, Hex(Colour(COLOR_MOVE_DOT))) << size << ": " << x << "," << y;
+                ++changed;
             }
-        EXPECT_GT(changed, 5) << size;
+        EXPECT_GT(changed - outline, 5) << size;
+        EXPECT_GT(outline, 5) << size;
         EXPECT_EQ(Hex(on.pixelColor(d3.topLeft())), Hex(Colour(COLOR_MOVE_DOT))) << size;
         EXPECT_EQ(Hex(on.pixelColor(d3.center())), Hex(Colour(COLOR_BLACK_DISKS))) << size;
         EXPECT_EQ(wnd.Board().GetCell(Sq("D3")), CELL_BLACK) << "the cell holds the disc, not the mark";
@@ -267,6 +259,64 @@ TEST_F(GdiMarksTest, CursorStandsOutFromTheBoardAndFromTheLastMoveMark)
         EXPECT_EQ(Hex(img.pixelColor(r.x() + 4, r.y() + 4)), Hex(dot)) << b.what;
         EXPECT_EQ(Hex(img.pixelColor(r.center())), Hex(Colour(COLOR_BLACK_DISKS))) << b.what;
         QTest::mouseClick(&wnd, Qt::LeftButton, {}, Square(Sq("H8")).center()); // hides the cursor
+    }
+}
+
+// The marks of the program's own keep their colour and gain an outline that stands out at
+// least 3:1 from the board pixels beside it, on the default board and on boards the user
+// coloured; on the default green the outline parts each mark's own colour from the board.
+TEST_F(GdiMarksTest, OwnMarksAreOutlinedAtLeastThreeToOneAgainstTheBoard)
+{
+    const struct {
+        const char* what;
+        QColor board; // invalid: the default
+    } boards[] = {
+        {"the default green", QColor()},        {"a light cream", QColor(240, 230, 200)},
+        {"white", QColor(255, 255, 255)},       {"black", QColor(0, 0, 0)},
+        {"middle grey", QColor(119, 119, 119)}, {"the move dot's red", QColor(147, 28, 6)},
+        {"a dark blue", QColor(20, 30, 90)},
+    };
+    for (const auto& b : boards) {
+        COLORREF table[10];
+        wnd.GetDefaultColors(table);
+        if (b.board.isValid())
+            table[COLOR_BOARD] = MakeColorRef(b.board.red(), b.board.green(), b.board.blue());
+        wnd.SetColors(table);
+        const QColor board = Colour(COLOR_BOARD);
+
+        auto check = [&](const char* mark, const QImage& on, const QImage& off, const char* square,
+                         const QColor& fill) {
+            auto isBoard = [&](int x, int y) { return off.pixelColor(x, y) == board; };
+            const OutlineReading r = ReadOutline(on, off, Square(Sq(square)), isBoard);
+            EXPECT_GE(r.pairs, 8) << b.what << ", " << mark << ": no outline beside the board";
+            EXPECT_GE(r.least, 3.0) << b.what << ", " << mark << ": " << Hex(r.weakest) << " on " << Hex(board);
+            if (!b.board.isValid()) {
+                EXPECT_EQ(r.seen.count(fill.rgb()), 0u) << mark << ": its own colour touches the board";
+            }
+        };
+
+        wnd.NewGame(true);
+        Play("D3", CELL_BLACK);
+        const QImage lastOn = Image();
+        wnd.SetShowLastMove(false);
+        const QImage bare = Image();
+        check("the last move", lastOn, bare, "D3", Colour(COLOR_MOVE_DOT));
+
+        wnd.SetHint(Sq("C5"));
+        check("the hint", Image(), bare, "C5", Colour(COLOR_WHITE_DISKS));
+        wnd.SetHint(CCoordinates(0, 0));
+
+        QTest::keyClick(&wnd, Qt::Key_Right); // shows the cursor where it is
+        for (CCoordinates c = wnd.GetCursor(); c != Sq("D6"); c = wnd.GetCursor())
+            QTest::keyClick(&wnd, c.x < 4   ? Qt::Key_Right
+                                  : c.x > 4 ? Qt::Key_Left
+                                  : c.y < 6 ? Qt::Key_Down
+                                            : Qt::Key_Up);
+        const QImage cursorOn = Image();
+        const QRect d6 = Square(Sq("D6"));
+        check("the cursor", cursorOn, bare, "D6", cursorOn.pixelColor(d6.x(), d6.center().y()));
+        QTest::mouseClick(&wnd, Qt::LeftButton, {}, Square(Sq("H8")).center()); // hides the cursor
+        wnd.SetShowLastMove(true);
     }
 }
 

@@ -12,6 +12,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import warnings
 
 import gi
 
@@ -19,6 +20,9 @@ gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
 
 import pyatspi  # noqa: E402
+
+# pyatspi calls libatspi's older names; the warnings would bury a test's own output.
+warnings.filterwarnings("ignore", category=DeprecationWarning)
 
 DEFAULT_TIMEOUT = 20.0
 
