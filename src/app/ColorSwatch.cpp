@@ -11,7 +11,7 @@ namespace {
 // Between the raised edge and the colour.
 constexpr int kInset = 5;
 // The focus rectangle, inside the raised edge.
-constexpr int kFocusInset = 2;
+constexpr int kFocusInset = 3;
 } // namespace
 
 CColorSwatch::CColorSwatch(QWidget* parent) : QWidget(parent)

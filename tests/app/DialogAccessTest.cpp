@@ -3,6 +3,8 @@
 // order Tab takes through each dialog, the usual keys, and a focus that can be seen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include <QAccessible>
@@ -46,6 +48,25 @@ namespace {
 QAccessibleInterface* Acc(QObject* o)
 {
     return QAccessible::queryAccessibleInterface(o);
+}
+
+double Luminance(QColor c)
+{
+    auto lin = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+}
+
+// The strongest contrast against background along the first pixels of the middle row, where
+// the swatch's frame and focus rectangle lie.
+double EdgeContrast(const QImage& image, QColor background, int pixels)
+{
+    const double lb = Luminance(background);
+    double best = 1.0;
+    for (int x = 0; x < pixels; ++x) {
+        const double l = Luminance(image.pixelColor(x, image.height() / 2));
+        best = std::max(best, (std::max(l, lb) + 0.05) / (std::min(l, lb) + 0.05));
+    }
+    return best;
 }
 
 QString Name(QObject* o)
@@ -416,7 +437,7 @@ TEST_F(DialogAccessTest, CtrlPageKeysPassOverGreyTabs)
     EXPECT_EQ(settings->m_tab.currentIndex(), CSettingsDialog::TAB_APPEARANCE);
 }
 
-TEST_F(DialogAccessTest, SwatchOpensTheChooserWithSpaceOrEnterAndEnterElsewhereIsOk)
+TEST_F(DialogAccessTest, SwatchShowsItsFocusAndOpensTheChooserWithSpaceOrEnterAndEnterElsewhereIsOk)
 {
     OpenSettings();
     settings->m_tab.SelectTab(CSettingsDialog::TAB_COLORS);
@@ -429,8 +450,12 @@ TEST_F(DialogAccessTest, SwatchOpensTheChooserWithSpaceOrEnterAndEnterElsewhereI
     CColorSwatch* swatch = Colours()->swatch;
     auto* entries = Item<QComboBox>(Colours(), CColorsPage::IDC_COLOR_ENTRY);
     entries->setFocus(Qt::TabFocusReason);
+    const QColor face = swatch->palette().color(QPalette::Button);
+    EXPECT_LT(EdgeContrast(swatch->grab().toImage(), face, 5), 3.0) << "the frame alone";
     QTest::keyClick(entries, Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), swatch);
+    // The focus rectangle stands out from the button face it is drawn on.
+    EXPECT_GE(EdgeContrast(swatch->grab().toImage(), face, 5), 3.0);
     QTest::keyClick(swatch, Qt::Key_Space);
     EXPECT_EQ(asked, 1);
     QTest::keyClick(swatch, Qt::Key_Return);
