@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include "app/AccessibleFactory.h"
 #include "platform/DialogUnits.h"
 #include "res/Resource.h"
 #include "res/StringTable.h"
@@ -27,6 +28,8 @@ QLabel* CentredLabel(QLabel* label, const QString& text, const QRect& place)
 
 CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent)
 {
+    // The links are links to assistive tools, not plain texts.
+    InstallAccessibleFactory();
     setWindowTitle(LoadString(IDS_ABOUT_TITLE));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(true);
