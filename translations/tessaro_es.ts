@@ -711,5 +711,17 @@
         <comment>IDS_A11Y_MOVE</comment>
         <translation>%s juega en %s, fichas volteadas: %d</translation>
     </message>
+    <message>
+        <source>Game log</source>
+        <comment>IDS_A11Y_LOG</comment>
+        <extracomment>The list of the game&apos;s events under the board.</extracomment>
+        <translation>Registro de la partida</translation>
+    </message>
+    <message>
+        <source>Size grip</source>
+        <comment>IDS_A11Y_SIZE_GRIP</comment>
+        <extracomment>The corner handle that resizes the main window.</extracomment>
+        <translation>Cambiar tamaño</translation>
+    </message>
 </context>
 </TS>

@@ -711,5 +711,17 @@
         <comment>IDS_A11Y_MOVE</comment>
         <translation>%s joue en %s, pions retournés&#xa0;: %d</translation>
     </message>
+    <message>
+        <source>Game log</source>
+        <comment>IDS_A11Y_LOG</comment>
+        <extracomment>The list of the game&apos;s events under the board.</extracomment>
+        <translation>Journal de la partie</translation>
+    </message>
+    <message>
+        <source>Size grip</source>
+        <comment>IDS_A11Y_SIZE_GRIP</comment>
+        <extracomment>The corner handle that resizes the main window.</extracomment>
+        <translation>Poignée de redimensionnement</translation>
+    </message>
 </context>
 </TS>

@@ -711,5 +711,17 @@
         <comment>IDS_A11Y_MOVE</comment>
         <translation>%s gioca in %s, pedine girate: %d</translation>
     </message>
+    <message>
+        <source>Game log</source>
+        <comment>IDS_A11Y_LOG</comment>
+        <extracomment>The list of the game&apos;s events under the board.</extracomment>
+        <translation>Registro della partita</translation>
+    </message>
+    <message>
+        <source>Size grip</source>
+        <comment>IDS_A11Y_SIZE_GRIP</comment>
+        <extracomment>The corner handle that resizes the main window.</extracomment>
+        <translation>Maniglia di ridimensionamento</translation>
+    </message>
 </context>
 </TS>

@@ -711,5 +711,17 @@
         <comment>IDS_A11Y_MOVE</comment>
         <translation>%s zet op %s, omgedraaide schijven: %d</translation>
     </message>
+    <message>
+        <source>Game log</source>
+        <comment>IDS_A11Y_LOG</comment>
+        <extracomment>The list of the game&apos;s events under the board.</extracomment>
+        <translation>Spelverslag</translation>
+    </message>
+    <message>
+        <source>Size grip</source>
+        <comment>IDS_A11Y_SIZE_GRIP</comment>
+        <extracomment>The corner handle that resizes the main window.</extracomment>
+        <translation>Grootte wijzigen</translation>
+    </message>
 </context>
 </TS>

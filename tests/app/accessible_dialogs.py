@@ -126,6 +126,16 @@ class DialogsThroughTheBus(unittest.TestCase):
             predicate=lambda a: a11y.name(a).startswith("Black 4 \u00b7 White 1"),
         )
 
+    def test_every_part_of_the_main_window_is_named(self):
+        self.start(white=0)
+        window = a11y.find(self.app, role=pyatspi.ROLE_DIALOG, name="Tessaro")
+        parts = {(a.getRoleName(), a11y.name(a)) for a in a11y.children(window)}
+        for part in (("table", "Board"), ("list", "Game log"), ("label", "Black 2 \u00b7 White 2")):
+            self.assertIn(part, parts)
+        # The menu bar is read through its items; everything else says what it is.
+        unnamed = [role for role, name in parts if not name and role != "menu bar"]
+        self.assertEqual(unnamed, [], parts)
+
     def test_every_settings_field_is_named(self):
         self.start(white=1)  # White the computer: its level shows
         dialog = self.open_settings()
