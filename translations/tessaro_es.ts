@@ -676,5 +676,52 @@
         <extracomment>A reason after a name and a colon.</extracomment>
         <translation>no se puede escribir la clave del registro</translation>
     </message>
+    <message>
+        <source>Board</source>
+        <comment>IDS_A11Y_BOARD</comment>
+        <translation>Tablero</translation>
+    </message>
+    <message>
+        <source>%s, %s</source>
+        <comment>IDS_A11Y_SQUARE</comment>
+        <translation>%s, %s</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <comment>IDS_A11Y_BLACK</comment>
+        <translation>ficha negra</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <comment>IDS_A11Y_WHITE</comment>
+        <translation>ficha blanca</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <comment>IDS_A11Y_EMPTY</comment>
+        <translation>vacía</translation>
+    </message>
+    <message>
+        <source>empty, legal move</source>
+        <comment>IDS_A11Y_LEGAL_MOVE</comment>
+        <translation>vacía, jugada posible</translation>
+    </message>
+    <message>
+        <source>%s played %s, discs turned: %d</source>
+        <comment>IDS_A11Y_MOVE</comment>
+        <translation>%s juega en %s, fichas volteadas: %d</translation>
+    </message>
+    <message>
+        <source>Game log</source>
+        <comment>IDS_A11Y_LOG</comment>
+        <extracomment>The list of the game&apos;s events under the board.</extracomment>
+        <translation>Registro de la partida</translation>
+    </message>
+    <message>
+        <source>Size grip</source>
+        <comment>IDS_A11Y_SIZE_GRIP</comment>
+        <extracomment>The corner handle that resizes the main window.</extracomment>
+        <translation>Cambiar tamaño</translation>
+    </message>
 </context>
 </TS>

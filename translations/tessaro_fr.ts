@@ -676,5 +676,52 @@
         <extracomment>A reason after a name and a colon.</extracomment>
         <translation>impossible d&apos;écrire dans la clé de registre</translation>
     </message>
+    <message>
+        <source>Board</source>
+        <comment>IDS_A11Y_BOARD</comment>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>%s, %s</source>
+        <comment>IDS_A11Y_SQUARE</comment>
+        <translation>%s, %s</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <comment>IDS_A11Y_BLACK</comment>
+        <translation>pion noir</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <comment>IDS_A11Y_WHITE</comment>
+        <translation>pion blanc</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <comment>IDS_A11Y_EMPTY</comment>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>empty, legal move</source>
+        <comment>IDS_A11Y_LEGAL_MOVE</comment>
+        <translation>vide, coup possible</translation>
+    </message>
+    <message>
+        <source>%s played %s, discs turned: %d</source>
+        <comment>IDS_A11Y_MOVE</comment>
+        <translation>%s joue en %s, pions retournés&#xa0;: %d</translation>
+    </message>
+    <message>
+        <source>Game log</source>
+        <comment>IDS_A11Y_LOG</comment>
+        <extracomment>The list of the game&apos;s events under the board.</extracomment>
+        <translation>Journal de la partie</translation>
+    </message>
+    <message>
+        <source>Size grip</source>
+        <comment>IDS_A11Y_SIZE_GRIP</comment>
+        <extracomment>The corner handle that resizes the main window.</extracomment>
+        <translation>Poignée de redimensionnement</translation>
+    </message>
 </context>
 </TS>

@@ -676,5 +676,52 @@
         <extracomment>A reason after a name and a colon.</extracomment>
         <translation>de registersleutel kan niet worden geschreven</translation>
     </message>
+    <message>
+        <source>Board</source>
+        <comment>IDS_A11Y_BOARD</comment>
+        <translation>Bord</translation>
+    </message>
+    <message>
+        <source>%s, %s</source>
+        <comment>IDS_A11Y_SQUARE</comment>
+        <translation>%s, %s</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <comment>IDS_A11Y_BLACK</comment>
+        <translation>zwarte schijf</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <comment>IDS_A11Y_WHITE</comment>
+        <translation>witte schijf</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <comment>IDS_A11Y_EMPTY</comment>
+        <translation>leeg</translation>
+    </message>
+    <message>
+        <source>empty, legal move</source>
+        <comment>IDS_A11Y_LEGAL_MOVE</comment>
+        <translation>leeg, mogelijke zet</translation>
+    </message>
+    <message>
+        <source>%s played %s, discs turned: %d</source>
+        <comment>IDS_A11Y_MOVE</comment>
+        <translation>%s zet op %s, omgedraaide schijven: %d</translation>
+    </message>
+    <message>
+        <source>Game log</source>
+        <comment>IDS_A11Y_LOG</comment>
+        <extracomment>The list of the game&apos;s events under the board.</extracomment>
+        <translation>Spelverslag</translation>
+    </message>
+    <message>
+        <source>Size grip</source>
+        <comment>IDS_A11Y_SIZE_GRIP</comment>
+        <extracomment>The corner handle that resizes the main window.</extracomment>
+        <translation>Grootte wijzigen</translation>
+    </message>
 </context>
 </TS>

@@ -676,5 +676,52 @@
         <extracomment>A reason after a name and a colon.</extracomment>
         <translation>nie można zapisać klucza rejestru</translation>
     </message>
+    <message>
+        <source>Board</source>
+        <comment>IDS_A11Y_BOARD</comment>
+        <translation>Plansza</translation>
+    </message>
+    <message>
+        <source>%s, %s</source>
+        <comment>IDS_A11Y_SQUARE</comment>
+        <translation>%s, %s</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <comment>IDS_A11Y_BLACK</comment>
+        <translation>czarny pionek</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <comment>IDS_A11Y_WHITE</comment>
+        <translation>biały pionek</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <comment>IDS_A11Y_EMPTY</comment>
+        <translation>puste</translation>
+    </message>
+    <message>
+        <source>empty, legal move</source>
+        <comment>IDS_A11Y_LEGAL_MOVE</comment>
+        <translation>puste, możliwy ruch</translation>
+    </message>
+    <message>
+        <source>%s played %s, discs turned: %d</source>
+        <comment>IDS_A11Y_MOVE</comment>
+        <translation>%s – ruch na %s, odwrócone pionki: %d</translation>
+    </message>
+    <message>
+        <source>Game log</source>
+        <comment>IDS_A11Y_LOG</comment>
+        <extracomment>The list of the game&apos;s events under the board.</extracomment>
+        <translation>Dziennik partii</translation>
+    </message>
+    <message>
+        <source>Size grip</source>
+        <comment>IDS_A11Y_SIZE_GRIP</comment>
+        <extracomment>The corner handle that resizes the main window.</extracomment>
+        <translation>Zmiana rozmiaru</translation>
+    </message>
 </context>
 </TS>

@@ -676,5 +676,52 @@
         <extracomment>A reason after a name and a colon.</extracomment>
         <translation>não é possível gravar a chave do registro</translation>
     </message>
+    <message>
+        <source>Board</source>
+        <comment>IDS_A11Y_BOARD</comment>
+        <translation>Tabuleiro</translation>
+    </message>
+    <message>
+        <source>%s, %s</source>
+        <comment>IDS_A11Y_SQUARE</comment>
+        <translation>%s, %s</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <comment>IDS_A11Y_BLACK</comment>
+        <translation>peça preta</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <comment>IDS_A11Y_WHITE</comment>
+        <translation>peça branca</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <comment>IDS_A11Y_EMPTY</comment>
+        <translation>vazia</translation>
+    </message>
+    <message>
+        <source>empty, legal move</source>
+        <comment>IDS_A11Y_LEGAL_MOVE</comment>
+        <translation>vazia, jogada possível</translation>
+    </message>
+    <message>
+        <source>%s played %s, discs turned: %d</source>
+        <comment>IDS_A11Y_MOVE</comment>
+        <translation>%s joga em %s, peças viradas: %d</translation>
+    </message>
+    <message>
+        <source>Game log</source>
+        <comment>IDS_A11Y_LOG</comment>
+        <extracomment>The list of the game&apos;s events under the board.</extracomment>
+        <translation>Registro da partida</translation>
+    </message>
+    <message>
+        <source>Size grip</source>
+        <comment>IDS_A11Y_SIZE_GRIP</comment>
+        <extracomment>The corner handle that resizes the main window.</extracomment>
+        <translation>Redimensionar</translation>
+    </message>
 </context>
 </TS>

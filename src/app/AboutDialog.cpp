@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include "app/AccessibleFactory.h"
 #include "platform/DialogUnits.h"
 #include "platform/TextFit.h"
 #include "res/Resource.h"
@@ -30,6 +31,8 @@ QLabel* CentredLabel(QLabel* label, const QString& text)
 
 CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent)
 {
+    // The links are links to assistive tools, not plain texts.
+    InstallAccessibleFactory();
     setWindowTitle(LoadString(IDS_ABOUT_TITLE));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(true);

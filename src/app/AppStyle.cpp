@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QImageReader>
+#include <QPainter>
 #include <QPixmap>
 #include <QStyleOption>
 #include <QWidget>
@@ -45,6 +46,39 @@ QIcon CAppStyle::standardIcon(StandardPixmap which, const QStyleOption* option, 
     }
     // Anything else, or files a later Qt names otherwise: the base style's own.
     return icon.isNull() ? QProxyStyle::standardIcon(which, option, widget) : icon;
+}
+
+void CAppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                              const QWidget* widget) const
+{
+    if (element != PE_FrameFocusRect) {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        return;
+    }
+    // As Fusion: only once the keyboard has moved the focus, not after a click.
+    if (!(option->state & State_KeyboardFocusChange))
+        return;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(QPen(option->palette.color(QPalette::Active, QPalette::Highlight), 1));
+    painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+    painter->restore();
+}
+
+void CAppStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                            const QWidget* widget) const
+{
+    QProxyStyle::drawControl(element, option, painter, widget);
+    // Only once the keyboard has moved the focus, as the style shows it on other controls.
+    const QStyle::State keyboardFocus = State_HasFocus | State_KeyboardFocusChange;
+    if (element != CE_PushButton || (option->state & keyboardFocus) != keyboardFocus)
+        return;
+    QStyleOptionFocusRect focus;
+    focus.QStyleOption::operator=(*option);
+    focus.rect = subElementRect(SE_PushButtonFocusRect, option, widget);
+    focus.backgroundColor = option->palette.color(QPalette::Button);
+    drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
 }
 
 void CAppStyle::Install()

@@ -27,12 +27,15 @@ void CAppearancePage::CreateControls()
 {
     m_pShowMoves = AddItem(IDC_SHOW_MOVES, new QCheckBox(LoadString(IDS_APPEARANCE_SHOW_MOVES)), 7, 7, 120, 10);
     AddItem(IDC_STATIC, new QGroupBox(LoadString(IDS_APPEARANCE_ANIMATION)), 7, 22, 181, 58);
-    AddItem(IDC_STATIC, new QLabel(LoadString(IDS_APPEARANCE_PRECISION)), 14, 39, 40, 8);
+    auto* precision = AddItem(IDC_STATIC, new QLabel(LoadString(IDS_APPEARANCE_PRECISION)), 14, 39, 40, 8);
     m_pAccuracy = AddItem(IDC_ACCURACY, new QSlider(Qt::Horizontal), 54, 33, 106, 18);
     m_pAccuracy->setTickPosition(QSlider::TicksAbove);
     m_pAccuracy->setTickInterval(1);
-    AddItem(IDC_STATIC, new QLabel(LoadString(IDS_APPEARANCE_SPEED)), 14, 61, 40, 8);
+    auto* speed = AddItem(IDC_STATIC, new QLabel(LoadString(IDS_APPEARANCE_SPEED)), 14, 61, 40, 8);
     m_pSpeed = AddItem(IDC_SPEED, new QSlider(Qt::Horizontal), 54, 58, 106, 14);
+    // Each label names its slider for assistive tools.
+    precision->setBuddy(m_pAccuracy);
+    speed->setBuddy(m_pSpeed);
     m_pSpeed->setTickPosition(QSlider::NoTicks);
     AddItem(IDC_STATIC, new QLabel(LoadString(IDS_APPEARANCE_MAX)), 163, 50, 20, 8);
     m_pGLMode = AddItem(IDC_OPENGL, new QCheckBox(LoadString(IDS_APPEARANCE_OPENGL)), 7, 88, 100, 10);

@@ -52,8 +52,11 @@ bool CColorsPage::TakeValues(CDataExchange&)
 void CColorsPage::UpdateSwatch()
 {
     SaveValues();
-    if (swatch && selection >= 0 && selection < 10)
+    if (swatch && selection >= 0 && selection < 10) {
         swatch->SetSwatchColor(pageColors[selection]);
+        // The swatch is the colour of the entry chosen; assistive tools hear it by that name.
+        swatch->setAccessibleName(m_pEntries->itemText(selection));
+    }
 }
 
 void CColorsPage::OnDefaults()

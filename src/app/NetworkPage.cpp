@@ -25,18 +25,27 @@ void CNetworkPage::CreateControls()
     // The group boxes come first so that the controls inside lie above them.
     AddItem(IDC_STATIC, new QGroupBox(LoadString(IDS_NETWORK_SERVER_GROUP)), 7, 7, 181, 53);
     AddItem(IDC_STATIC, new QGroupBox(LoadString(IDS_NETWORK_SOCKET_GROUP)), 7, 67, 181, 32);
-    AddItem(IDC_STATIC, new QLabel(LoadString(IDS_NETWORK_PORT_LABEL)), 14, 21, 30, 8);
+    auto* portLabel = AddItem(IDC_STATIC, new QLabel(LoadString(IDS_NETWORK_PORT_LABEL)), 14, 21, 30, 8);
     // The port stays a line edit (of digits) for the same reason as the levels: what was typed
     // is kept for OK to check.
     m_pPort = AddItem(IDC_PORT, new CDigitsEdit, 13, 35, 40, 14);
-    AddItem(IDC_ADDRESS_LABEL, new QLabel(LoadString(IDS_NETWORK_NAME_LABEL)), 64, 21, 30, 8);
+    auto* addressLabel = AddItem(IDC_ADDRESS_LABEL, new QLabel(LoadString(IDS_NETWORK_NAME_LABEL)), 64, 21, 30, 8);
     m_pAddress = AddItem(IDC_ADDRESS, new QLineEdit, 63, 35, 119, 14);
+    // Each label names its field for assistive tools.
+    portLabel->setBuddy(m_pPort);
+    addressLabel->setBuddy(m_pAddress);
     auto* server = AddItem(IDC_SERVER, new QRadioButton(LoadString(IDS_NETWORK_SERVER)), 45, 83, 50, 10);
     auto* client = AddItem(IDC_CLIENT, new QRadioButton(LoadString(IDS_NETWORK_CLIENT)), 117, 83, 50, 10);
     m_pRoles = new QButtonGroup(this);
     m_pRoles->addButton(server, ROLE_SERVER);
     m_pRoles->addButton(client, ROLE_CLIENT);
     connect(m_pRoles, &QButtonGroup::buttonClicked, this, &CNetworkPage::UpdateAddressVisibility);
+    // Tab stops once in the radio group, at the role chosen, as in other dialogs; the arrows
+    // move between the roles. (Qt would stop at the group's first button, chosen or not.)
+    connect(m_pRoles, &QButtonGroup::idToggled, this, [this] {
+        for (QAbstractButton* role : m_pRoles->buttons())
+            role->setFocusPolicy(role->isChecked() || !m_pRoles->checkedButton() ? Qt::StrongFocus : Qt::ClickFocus);
+    });
 }
 
 bool CNetworkPage::OnInitDialog()

@@ -25,14 +25,17 @@ CPlayersPage::CPlayersPage() : CChildDialog(195, 106) {}
 
 void CPlayersPage::CreateControls()
 {
-    AddItem(IDC_STATIC, new QLabel(LoadString(IDS_PLAYERS_BLACK_LABEL)), 7, 34, 30, 8);
-    AddItem(IDC_STATIC, new QLabel(LoadString(IDS_PLAYERS_WHITE_LABEL)), 7, 56, 30, 8);
+    auto* blackLabel = AddItem(IDC_STATIC, new QLabel(LoadString(IDS_PLAYERS_BLACK_LABEL)), 7, 34, 30, 8);
+    auto* whiteLabel = AddItem(IDC_STATIC, new QLabel(LoadString(IDS_PLAYERS_WHITE_LABEL)), 7, 56, 30, 8);
     const QStringList kinds{LoadString(IDS_PLAYER_KIND_HUMAN), LoadString(IDS_PLAYER_KIND_COMPUTER),
                             LoadString(IDS_PLAYER_KIND_NETWORK)};
     m_pBlackKind = AddItem(IDC_BLACK_KIND, new QComboBox, 43, 32, 75, 12);
     m_pWhiteKind = AddItem(IDC_WHITE_KIND, new QComboBox, 43, 54, 75, 12);
     for (QComboBox* combo : {m_pBlackKind, m_pWhiteKind})
         combo->addItems(kinds); // the item index is the kind
+    // Each label names its field for assistive tools (and would carry its mnemonic).
+    blackLabel->setBuddy(m_pBlackKind);
+    whiteLabel->setBuddy(m_pWhiteKind);
 
     // A level is a digits-only edit with up and down arrows beside it, not a QSpinBox: a spin
     // box keeps its text a value of its range, so on leaving the field a typed 12 (or an empty
@@ -47,8 +50,9 @@ void CPlayersPage::CreateControls()
     for (const Level& l :
          {Level{IDC_BLACK_LEVEL_LABEL, IDC_BLACK_LEVEL, IDC_BLACK_SPIN, 32, &m_pBlackLevel, &m_blackSpin},
           Level{IDC_WHITE_LEVEL_LABEL, IDC_WHITE_LEVEL, IDC_WHITE_SPIN, 54, &m_pWhiteLevel, &m_whiteSpin}}) {
-        AddItem(l.label, new QLabel(LoadString(IDS_PLAYERS_LEVEL_LABEL)), 132, l.y + 2, 30, 8);
+        auto* label = AddItem(l.label, new QLabel(LoadString(IDS_PLAYERS_LEVEL_LABEL)), 132, l.y + 2, 30, 8);
         auto* edit = AddItem(l.edit, new CDigitsEdit, 167, l.y, 21, 12);
+        label->setBuddy(edit);
         edit->setAlignment(Qt::AlignCenter);
         auto* spin = AddItem(l.spin, new CSpinButtonCtrl, 167, l.y, 21, 12);
         spin->SetBuddy(edit);
@@ -56,6 +60,11 @@ void CPlayersPage::CreateControls()
         *l.control = spin;
     }
     m_pInverse = AddItem(IDC_INVERSE, new QCheckBox(LoadString(IDS_PLAYERS_INVERSE)), 7, 78, 120, 10);
+    // Tab goes as the page reads, row by row: each colour's kind, then its level.
+    setTabOrder(m_pBlackKind, m_pBlackLevel);
+    setTabOrder(m_pBlackLevel, m_pWhiteKind);
+    setTabOrder(m_pWhiteKind, m_pWhiteLevel);
+    setTabOrder(m_pWhiteLevel, m_pInverse);
 
     connect(m_pWhiteKind, &QComboBox::activated, this, [this] {
         CheckNetworkPlayers();

@@ -8,9 +8,13 @@
 #include <QStyle>
 #include <QWindowStateChangeEvent>
 
+#include "res/Resource.h"
+#include "res/StringTable.h"
+
 CResizableDialog::CResizableDialog(QWidget* parent) : QDialog(parent)
 {
     m_pGrip = new QSizeGrip(this);
+    m_pGrip->setAccessibleName(LoadString(IDS_A11Y_SIZE_GRIP));
     const int cx = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     m_pGrip->setFixedSize(cx, cx);
 }

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include "app/AccessibleFactory.h"
 #include "app/AppearancePage.h"
 #include "app/ColorsPage.h"
 #include "app/NetworkPage.h"
@@ -26,6 +27,8 @@ constexpr int kTabWidth = 203;
 
 CSettingsDialog::CSettingsDialog(QWidget* parent) : QDialog(parent)
 {
+    // The tabs and the colour swatch tell assistive tools more than their base classes do.
+    InstallAccessibleFactory();
     setWindowTitle(LoadString(IDS_SETTINGS_TITLE));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
@@ -41,6 +44,11 @@ CSettingsDialog::CSettingsDialog(QWidget* parent) : QDialog(parent)
     auto* previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this);
     connect(next, &QShortcut::activated, this, [this] { m_tab.SelectNextTab(1); });
     connect(previous, &QShortcut::activated, this, [this] { m_tab.SelectNextTab(-1); });
+    // And Ctrl+PgDown and Ctrl+PgUp, as in other tabbed dialogs.
+    auto* down = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageDown), this);
+    auto* up = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_PageUp), this);
+    connect(down, &QShortcut::activated, this, [this] { m_tab.SelectNextTab(1); });
+    connect(up, &QShortcut::activated, this, [this] { m_tab.SelectNextTab(-1); });
 }
 
 CSettingsDialog::~CSettingsDialog()
@@ -127,6 +135,8 @@ bool CSettingsDialog::OnInitDialog()
     m_tab.AddPage(m_pColorsPage.get(), LoadString(IDS_PAGE_COLORS));
 
     FitTexts();
+    SetTabOrder();
+
     m_tab.SetHotColor(MakeColorRef(0, 0, 255));
     if (m_bGameRunning) {
         m_tab.EnableTab(TAB_PLAYERS, false);
@@ -136,6 +146,23 @@ bool CSettingsDialog::OnInitDialog()
         m_pPlayersPage->CheckNetworkPlayers();
     }
     return true;
+}
+
+void CSettingsDialog::SetTabOrder()
+{
+    // As the dialog reads: the tabs, the page shown (each page orders its own controls), then
+    // OK and Cancel on the right. The hidden pages' controls are passed over by Tab.
+    QList<QWidget*> order{&m_tab};
+    for (QWidget* page : {static_cast<QWidget*>(m_pPlayersPage.get()), static_cast<QWidget*>(m_pNetworkPage.get()),
+                          static_cast<QWidget*>(m_pAppearancePage.get()), static_cast<QWidget*>(m_pColorsPage.get())}) {
+        if (!page)
+            continue;
+        for (QWidget* w = page->nextInFocusChain(); w != page && page->isAncestorOf(w); w = w->nextInFocusChain())
+            order << w;
+    }
+    order << m_pOk << m_pCancel;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 bool CSettingsDialog::TakePage(CChildDialog& page, int tab, bool& taken)

@@ -59,6 +59,8 @@ protected:
     void reject() override { OnCancel(); }
 
 private:
+    // Tab runs through the dialog as it reads.
+    void SetTabOrder();
     // Takes a page's values from its controls; false (the page's tab selected, the focus on
     // the bad value) when one is bad. taken tells whether the values can be written back.
     bool TakePage(CChildDialog& page, int tab, bool& taken);

@@ -1,5 +1,6 @@
 #include "app/SettingsTabCtrl.h"
 
+#include <QAccessible>
 #include <QHoverEvent>
 #include <QPainter>
 #include <QStyle>
@@ -91,6 +92,15 @@ void CSettingsTabCtrl::EnableTab(int index, bool enable)
     // Disabling the selected tab has QTabBar select the next enabled one (OnSelChange moves
     // the pages along): a disabled tab is never left selected.
     setTabEnabled(index, enable);
+    // QTabBar tells assistive tools nothing of it; a reader keeps what it was told before.
+    if (QAccessible::isActive())
+        if (QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(this))
+            if (QAccessibleInterface* tab = tabs->child(index)) {
+                QAccessible::State changed;
+                changed.disabled = true;
+                QAccessibleStateChangeEvent event(tab, changed);
+                QAccessible::updateAccessibility(&event);
+            }
 }
 
 bool CSettingsTabCtrl::IsTabEnabled(int index) const

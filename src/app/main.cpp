@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QSurfaceFormat>
 
+#include "app/AccessibleFactory.h"
 #include "app/AppStyle.h"
 #include "app/GameApp.h"
 #include "app/Translations.h"
@@ -37,6 +38,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const CWarmUp warmUp;
     CAppStyle::Install();
+    // Before any window: an interface Qt makes for a control stays that control's for good.
+    InstallAccessibleFactory();
     CTranslations::InstallSystemLanguage();
     CGameApp theApp;
     // What is left once QApplication has taken its own options out of argv.

@@ -10,6 +10,8 @@
 #include <QScrollBar>
 
 #include "platform/DialogUnits.h"
+#include "res/Resource.h"
+#include "res/StringTable.h"
 
 CLogListBox::CLogListBox(QWidget* parent)
     : QListWidget(parent),
@@ -20,6 +22,7 @@ CLogListBox::CLogListBox(QWidget* parent)
     setSelectionMode(QAbstractItemView::NoSelection);
     setSortingEnabled(false);
     setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(LoadString(IDS_A11Y_LOG));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);

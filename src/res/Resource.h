@@ -110,6 +110,8 @@ enum : unsigned {
     IDS_A11Y_EMPTY = 58104,
     IDS_A11Y_LEGAL_MOVE = 58105,
     IDS_A11Y_MOVE = 58106,
+    IDS_A11Y_LOG = 58107,
+    IDS_A11Y_SIZE_GRIP = 58108,
 };
 
 // Texts of the dialogs, the file dialogs' type names and the reasons of file failures.

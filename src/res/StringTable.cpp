@@ -239,6 +239,10 @@ constexpr Entry kEntries[] = {
     {IDS_A11Y_EMPTY, QT_TRANSLATE_NOOP3("StringTable", "empty", "IDS_A11Y_EMPTY")},
     {IDS_A11Y_LEGAL_MOVE, QT_TRANSLATE_NOOP3("StringTable", "empty, legal move", "IDS_A11Y_LEGAL_MOVE")},
     {IDS_A11Y_MOVE, QT_TRANSLATE_NOOP3("StringTable", "%s played %s, discs turned: %d", "IDS_A11Y_MOVE")},
+    //: The list of the game's events under the board.
+    {IDS_A11Y_LOG, QT_TRANSLATE_NOOP3("StringTable", "Game log", "IDS_A11Y_LOG")},
+    //: The corner handle that resizes the main window.
+    {IDS_A11Y_SIZE_GRIP, QT_TRANSLATE_NOOP3("StringTable", "Size grip", "IDS_A11Y_SIZE_GRIP")},
 };
 
 constexpr bool IdsAreUnique()
