@@ -24,7 +24,9 @@ import pyatspi  # noqa: E402
 # pyatspi calls libatspi's older names; the warnings would bury a test's own output.
 warnings.filterwarnings("ignore", category=DeprecationWarning)
 
-DEFAULT_TIMEOUT = 20.0
+# A bound, not a pause: waits end as soon as the state is there. A loaded machine drawing the 3D
+# view in software can take many seconds for its first frames.
+DEFAULT_TIMEOUT = 60.0
 
 
 class A11yError(AssertionError):
