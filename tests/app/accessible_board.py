@@ -80,6 +80,10 @@ class BoardThroughTheBus(unittest.TestCase):
             what="the legal moves of the first turn",
         )
         self.assertEqual(legal, BLACK_FIRST_MOVES)
+        # The board shows its moves before Black's turn begins; keys typed in between are not
+        # Black's. Hint turns on once a human waits for input.
+        hint = a11y.find(self.app, role=pyatspi.ROLE_MENU_ITEM, name="Hint")
+        a11y.wait_for(lambda: a11y.has_state(hint, pyatspi.STATE_ENABLED), what="Black waiting for a move")
 
     def key(self, name):
         pyatspi.Registry.generateKeyboardEvent(keysym(name), None, pyatspi.KEY_SYM)
