@@ -8,9 +8,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-#ifndef TESSARO_DATADIR_FROM_BINDIR
-#define TESSARO_DATADIR_FROM_BINDIR "../share"
-#endif
+#include "app/FileTypeRegistration.h"
 
 namespace {
 
@@ -67,8 +65,8 @@ QStringList CTranslations::Shipped(const QString& folder)
 
 QString CTranslations::Folder()
 {
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" TESSARO_DATADIR_FROM_BINDIR) +
-                           QStringLiteral("/tessaro/translations"));
+    return CFileTypeRegistration::InstalledDataDir(QCoreApplication::applicationFilePath()) +
+           QStringLiteral("/tessaro/translations");
 }
 
 QString CTranslations::InstallSystemLanguage()
